@@ -125,6 +125,11 @@ CBinaryFile::CBinaryFile(LPCSTR path, int32_t mode, LPCSTR header, bool showErro
   Open(mode, header);
 }
 
+CBinaryFile::CBinaryFile(CSha256* digest) : m_digest(digest), m_digestOnly(true) {
+  m_error = !digest;
+  m_mode = ORV_FILE_WRITE;
+}
+
 CBinaryFile::~CBinaryFile() {
   // Leaving by an exception means the format was not written to its end: keep the old file.
   CloseQuietly(std::uncaught_exceptions() <= m_exceptionsAtOpen);
@@ -270,9 +275,11 @@ bool CBinaryFile::ReadValue(BYTE (&bytes)[Size]) {
 }
 
 void CBinaryFile::WriteRaw(const void* buffer, int64_t count) {
-  if (m_writeFailed || !m_file || m_mode != ORV_FILE_WRITE || count < 0) RaiseWriteFailure();
+  if (m_writeFailed || (!m_file && !m_digestOnly) || m_mode != ORV_FILE_WRITE || count < 0) RaiseWriteFailure();
   if (count == 0) return;
-  if (std::fwrite(buffer, 1, static_cast<size_t>(count), m_file) != static_cast<size_t>(count)) RaiseWriteFailure();
+  if (m_digest && m_viewStateDepth == 0) m_digest->Add(buffer, static_cast<size_t>(count));
+  if (m_file && std::fwrite(buffer, 1, static_cast<size_t>(count), m_file) != static_cast<size_t>(count))
+    RaiseWriteFailure();
 }
 
 // Values

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/Sha256.h"
 #include "platform/win32.h"
 
 class CBinaryFile;
@@ -79,6 +80,10 @@ class CBinaryFile {
  public:
   // Copies the path and opens it (Open). Test GetError() right afterwards.
   CBinaryFile(LPCSTR path, int32_t mode, LPCSTR header, bool showErrors);
+  // A stream for writing that makes no file: every value written goes into the digest alone, so that what a save
+  // would write can be told apart from what it wrote before without touching the disk. A format's header is the
+  // same in every file of it, and no digest takes it.
+  explicit CBinaryFile(CSha256* digest);
   // A stream still open for writing is closed: its file is put in place unless a write failed or an exception is
   // leaving the scope that made the stream, in which case the old file stays. Call Close to learn of a late failure.
   ~CBinaryFile();
@@ -149,6 +154,9 @@ class CBinaryFile {
   void WritePoint3Array(const Point3D* items, int32_t count);
   void WritePoint2Array(const Point2D* items, int32_t count);
 
+  // The values written from here on go into the digest too, besides the file (null: no longer).
+  void SetDigest(CSha256* digest) { m_digest = digest; }
+
   // Marks the stream as unreadable from here on (a loader that meets an impossible value).
   void FailRead() { m_readFailed = true; }
   // The same, with what the reader found damaged in words for the user ("4 numaralı düğümün yeri geçersiz ..."); the
@@ -173,6 +181,7 @@ class CBinaryFile {
   bool TakeBuffered(BYTE* target, int64_t count);
   void WriteRaw(const void* buffer, int64_t count);
   [[noreturn]] void RaiseWriteFailure();
+  friend class CViewStateBytes;
   void CloseQuietly(bool keepWritten);
 
   bool m_error = true;
@@ -193,6 +202,23 @@ class CBinaryFile {
   int64_t m_bufferEnd = 0;    // the block's filled length
   int m_exceptionsAtOpen = 0;
   CReplacingFile m_replacing;
+  CSha256* m_digest = nullptr;
+  bool m_digestOnly = false;
+  int m_viewStateDepth = 0;  // open CViewStateBytes scopes
+};
+
+// The bytes a stream writes while one of these lives are written as any others but left out of its digest: they
+// record how the project is shown (a window's zoom, place and title, the plan worked in), which a person changes by
+// looking at it, not what the project holds.
+class CViewStateBytes {
+ public:
+  explicit CViewStateBytes(CBinaryFile& stream) : m_stream(stream) { ++m_stream.m_viewStateDepth; }
+  ~CViewStateBytes() { --m_stream.m_viewStateDepth; }
+  CViewStateBytes(const CViewStateBytes&) = delete;
+  CViewStateBytes& operator=(const CViewStateBytes&) = delete;
+
+ private:
+  CBinaryFile& m_stream;
 };
 
 // Font record, field by field: height, width, escapement, orientation, weight, then italic, underline, strike-out,

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/Sha256.h"
 #include "model/AnalysisRecords.h"
 #include "model/ObjectSettings.h"
 #include "platform/win32.h"
@@ -62,8 +64,9 @@ class CProject {
   bool Load(bool takeSettings, LPCSTR path, bool showErrors = true);
   // Writes the project file under a temporary name beside the target and renames it into place, so a failed write
   // (a full disk) leaves the previous file whole; with the general option to keep a backup, the previous file is
-  // kept as ".bak" first. False when the file could not be written.
-  bool Write(LPCSTR path);
+  // kept as ".bak" first. False when the file could not be written. `written`, when given, takes the fingerprint
+  // of what was written (Fingerprint).
+  bool Write(LPCSTR path, Sha256Digest* written = nullptr);
   // The GPD text form (GpdProject.cpp): the project block and the storey sections that follow the first line.
   // Reading builds the new storeys aside and replaces the old ones only when the whole file has been read; false,
   // the project unchanged, when the file breaks off or states an impossible storey count or base storey.
@@ -114,6 +117,20 @@ class CProject {
   void ToggleWorkingMode();
   void EnsureCeilingMode();
 
+  // Unsaved work
+  // The fingerprint of what a save would write now, worked out in memory: the digest of the file's bytes less those
+  // that record how the project is shown (the windows' zoom, places and titles, the plan worked in), which looking
+  // at a project changes without changing it.
+  Sha256Digest Fingerprint() const;
+  // The project as it stands becomes the one later changes are told against, the change mark cleared: once it has
+  // been begun, opened or saved (with the fingerprint of what the save wrote).
+  void TakeSavedState();
+  void TakeSavedState(const Sha256Digest& saved);
+  // Whether dropping the project now loses work: a change was marked, or a save would write other than what the
+  // project was begun, opened or last saved with, whichever command changed it. A project whose state was never
+  // taken goes by the mark alone.
+  bool HasUnsavedChanges() const;
+
   // Counters
   int32_t TakeNextHandle() { return m_nextHandle++; }
   int32_t TakeNextNodeId() { return m_nextNodeId++; }
@@ -143,13 +160,16 @@ class CProject {
   std::array<BYTE, 3> m_analysisDone = {0, 0, 0};
   int32_t m_activeWindowIndex = -1;
   int32_t m_nextSectionNumber = 1;
-  // Set by every change since the project was made, opened or saved; kept in memory only, never in a file.
+  // Set by the changes that mark themselves (undo records, some dialogs) since the project was made, opened or
+  // saved; kept in memory only, never in a file. HasUnsavedChanges finds the others.
   BYTE m_modified = 0;
 
  private:
   // The file's fields after the settings and the layer table; false on the first damaged value.
   bool ReadBody(CBinaryFile& stream, int32_t carriedWords[2]);
   void WriteBody(CBinaryFile& stream) const;
+  // What follows the header: the settings records, pen widths, layer table and body.
+  void WriteContents(CBinaryFile& stream) const;
   void DeleteWindows();
   // Every field back to the value of a project just constructed.
   void ResetFields();
@@ -158,6 +178,8 @@ class CProject {
   std::vector<CDrawingWnd*> m_freeWindows;
   // False in a copy, which lists another project's free windows.
   bool m_ownsFreeWindows = true;
+  // The fingerprint when the project was begun, opened or last saved; none until then.
+  std::optional<Sha256Digest> m_savedState;
 };
 
 // The project file's name for the previous version kept on saving: the extension becomes ".bak".

@@ -219,20 +219,16 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
 
 // Writing
 
-bool CProject::Write(LPCSTR path) {
+bool CProject::Write(LPCSTR path, Sha256Digest* written) {
   CDrawingWndHost* host = GetDrawingWndHost();
   if (!host && GetWindowCount() > 0) return false;  // the windows' records cannot be written without the shell
   CBinaryFile stream(path, ORV_FILE_WRITE, ORV_PROJECT_FILE_HEADER, false);
   if (stream.GetError()) return false;
+  CSha256 digest;
+  // The fingerprint is taken from the bytes as they go to the file: no second pass over the project.
+  stream.SetDigest(&digest);
   try {
-    (g_objectSettings ? *g_objectSettings : CObjectSettings()).Save(stream);
-    (g_designSettings ? *g_designSettings : CDesignSettings()).Save(stream);
-    for (double width : g_penWidths) stream.WriteDouble(width);
-    if (g_layerTable)
-      g_layerTable->Save(stream);
-    else
-      CLayerTable().Save(stream);
-    WriteBody(stream);
+    WriteContents(stream);
     // The previous file is kept as the backup just before the new one replaces it; a write that fails before this
     // point leaves both as they were.
     if ((!g_generalOptions || g_generalOptions->m_keepBackup) && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
@@ -242,14 +238,29 @@ bool CProject::Write(LPCSTR path) {
     return false;  // the stream has thrown its partial file away; the target is untouched
   }
   SetSettingsText(m_path, path);
+  if (written) *written = digest.Finish();
   return true;
+}
+
+void CProject::WriteContents(CBinaryFile& stream) const {
+  (g_objectSettings ? *g_objectSettings : CObjectSettings()).Save(stream);
+  (g_designSettings ? *g_designSettings : CDesignSettings()).Save(stream);
+  for (double width : g_penWidths) stream.WriteDouble(width);
+  if (g_layerTable)
+    g_layerTable->Save(stream);
+  else
+    CLayerTable().Save(stream);
+  WriteBody(stream);
 }
 
 void CProject::WriteBody(CBinaryFile& stream) const {
   stream.WriteString(m_name);
   stream.WriteInt(m_baseStory);
   stream.WriteInt(GetStoryCount());
-  stream.WriteInt(m_workingMode);
+  {
+    const CViewStateBytes viewState(stream);
+    stream.WriteInt(m_workingMode);
+  }
   stream.WriteInt(m_nextHandle);
   stream.WriteInt(m_nextNodeId);
   for (const auto& text : m_texts) stream.WriteString(text);
@@ -272,7 +283,10 @@ void CProject::WriteBody(CBinaryFile& stream) const {
   stream.WriteInt(GetFreeWindowCount());
   for (CDrawingWnd* window : m_freeWindows) host->SaveContents(window, stream);
 
-  stream.WriteInt(m_activeWindowIndex);
+  {
+    const CViewStateBytes viewState(stream);
+    stream.WriteInt(m_activeWindowIndex);
+  }
   m_modalX.Write(stream);
   m_modalY.Write(stream);
   stream.WriteInt(m_analysisMode);
@@ -280,4 +294,30 @@ void CProject::WriteBody(CBinaryFile& stream) const {
   stream.WriteInt(m_ductilityLevel);
   stream.WriteBytes(m_analysisDone.data(), static_cast<int32_t>(m_analysisDone.size()));
   stream.WriteInt(m_nextSectionNumber);
+}
+
+// Unsaved work
+
+Sha256Digest CProject::Fingerprint() const {
+  if (!GetDrawingWndHost() && GetWindowCount() > 0) return {};  // as Write: no windows' records without the shell
+  CSha256 digest;
+  try {
+    CBinaryFile stream(&digest);
+    WriteContents(stream);
+  } catch (const ORV_FILE&) {
+    return {};  // a stream that writes no file does not fail; were it to, the project counts as changed
+  }
+  return digest.Finish();
+}
+
+void CProject::TakeSavedState() { TakeSavedState(Fingerprint()); }
+
+void CProject::TakeSavedState(const Sha256Digest& saved) {
+  m_savedState = saved;
+  m_modified = 0;
+}
+
+bool CProject::HasUnsavedChanges() const {
+  if (m_modified) return true;
+  return m_savedState && Fingerprint() != *m_savedState;
 }

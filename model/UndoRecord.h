@@ -17,6 +17,8 @@ class CUndoRecord {
   // Every record's Undo and Redo begin here: the project returns to the working mode the record was made in.
   virtual void Undo();
   virtual void Redo();
+  // Whether taking the step back or making it again changes what the project holds (a zoom changes only the view).
+  virtual bool ChangesProject() const { return true; }
 
   // Set by the stack when the record is pushed.
   CDrawingWnd* m_window = nullptr;

@@ -188,6 +188,7 @@ class CUndoZoom : public CUndoRecord {
       : m_rect(rect), m_wasZoomPrevious(wasZoomPrevious) {}
   void Undo() override;
   void Redo() override;
+  bool ChangesProject() const override { return false; }
 
   std::array<double, 4> m_rect;
   BYTE m_wasZoomPrevious;

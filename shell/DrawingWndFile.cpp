@@ -2,6 +2,7 @@
 // re-linking after a load, and the ceiling view of the formwork-plan working mode.
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
@@ -134,11 +135,15 @@ bool CDrawingWnd::LoadContents(CBinaryFile& stream) {
 void CDrawingWnd::SaveContents(CBinaryFile& stream) const {
   stream.WriteInt(m_ortho);
   stream.WriteInt(m_gridSnap);
-  const double extents[6] = {m_extents.maxX, m_extents.maxY, m_extentsMaxZ,
-                             m_extents.minX, m_extents.minY, m_extentsMinZ};
-  WriteDoubles(stream, extents, 6);
-  const double viewWindow[4] = {m_viewWindow[2], m_viewWindow[3], m_viewWindow[0], m_viewWindow[1]};
-  WriteDoubles(stream, viewWindow, 4);
+  {
+    // The extents follow from the objects, and the view window from looking at them: neither is a change of its own.
+    const CViewStateBytes viewState(stream);
+    const double extents[6] = {m_extents.maxX, m_extents.maxY, m_extentsMaxZ,
+                               m_extents.minX, m_extents.minY, m_extentsMinZ};
+    WriteDoubles(stream, extents, 6);
+    const double viewWindow[4] = {m_viewWindow[2], m_viewWindow[3], m_viewWindow[0], m_viewWindow[1]};
+    WriteDoubles(stream, viewWindow, 4);
+  }
   stream.WriteByte(m_gridShown);
   stream.WriteByte(m_nodeSnap);
   stream.WriteByte(m_advancedSnap);
@@ -172,15 +177,25 @@ void CDrawingWnd::SaveContents(CBinaryFile& stream) const {
   stream.WriteDouble(m_axisNaming.offsetDistance);
   WriteDoubles(stream, m_axisNaming.lastLine.data(), 4);
   stream.WriteByte(m_reservedFlag);
-  WritePlacement(stream, m_placement);
-  stream.WriteByte(m_windowOpen);
+  {
+    const CViewStateBytes viewState(stream);
+    WritePlacement(stream, m_placement);
+    stream.WriteByte(m_windowOpen);
+  }
   stream.WriteInt(m_windowKind);
-  stream.WriteString(m_title);
+  {
+    // A storey's plan is titled after the storey and the plan worked in, both kept elsewhere; a free drawing's
+    // title is its own.
+    std::optional<CViewStateBytes> derived;
+    if (m_ownerStory) derived.emplace(stream);
+    stream.WriteString(m_title);
+  }
   stream.WriteInt(m_linkRepairWord);
   stream.WriteBytes(m_displayFlags.m_flags.data(), DISPLAY_FLAG_COUNT);
   m_layers->Save(stream);
   WriteNodes(stream);
   WriteObjectList(GetObjectTable(), nullptr, stream, false);
+  const CViewStateBytes viewState(stream);
   const std::array<double, 4>& pending = m_zoomPending ? m_pendingZoom : m_zoomHistory.back().rect;
   WriteDoubles(stream, pending.data(), 4);
 }

@@ -10,8 +10,10 @@
 
 namespace {
 
-// Whatever goes on or comes off an undo stack changes the open project, whose windows these are.
-void MarkProjectModified() {
+// Whatever goes on or comes off an undo stack changes the open project, whose windows these are, unless it
+// changes only the view.
+void MarkProjectModified(const CUndoRecord* record) {
+  if (!record->ChangesProject()) return;
   if (CProject* project = GetOpenProject()) project->m_modified = 1;
 }
 
@@ -28,7 +30,7 @@ void CDrawingWnd::PushUndo(CUndoRecord* record) {
   m_undoRecords.resize(static_cast<size_t>(m_undoPosition));
   m_undoRecords.emplace_back(record);
   m_undoPosition = GetUndoSize();
-  MarkProjectModified();
+  MarkProjectModified(record);
 }
 
 void CDrawingWnd::GroupUndo(int32_t n) {
@@ -50,8 +52,8 @@ void CDrawingWnd::Undo() {
     --m_undoPosition;
     record = m_undoRecords[static_cast<size_t>(m_undoPosition)].get();
     record->Undo();
+    MarkProjectModified(record);
   } while (m_undoPosition > 0 && record->m_groupIndex != 0);
-  MarkProjectModified();
   ComputeExtents();
 }
 
@@ -66,10 +68,11 @@ void CDrawingWnd::Redo() {
     return;
   }
   do {
-    m_undoRecords[static_cast<size_t>(m_undoPosition)]->Redo();
+    CUndoRecord* record = m_undoRecords[static_cast<size_t>(m_undoPosition)].get();
+    record->Redo();
+    MarkProjectModified(record);
     ++m_undoPosition;
   } while (m_undoPosition < GetUndoSize() && m_undoRecords[static_cast<size_t>(m_undoPosition)]->m_groupIndex != 0);
-  MarkProjectModified();
   ComputeExtents();
 }
 

@@ -180,8 +180,9 @@ bool CMainFrame::OpenProjectFile(LPCSTR path, bool reportMissing) {
     project->ToggleWorkingMode();
   }
   UpdateMruList(this, path);
-  // Reopening and regenerating the windows is no change of the user's.
-  project->m_modified = 0;
+  // Reopening and regenerating the windows is no change of the user's: the project as it stands now is the one
+  // later work is told against.
+  project->TakeSavedState();
   return true;
 }
 
@@ -196,7 +197,7 @@ bool CMainFrame::ReplaceProject() {
 
 bool CMainFrame::ConfirmDiscardProject() {
   CProject* project = GetOpenProject();
-  if (!project || !project->m_modified) return true;
+  if (!project || !project->HasUnsavedChanges()) return true;
   char question[RES_STRING_SIZE + PROJECT_NAME_SIZE];
   FormatResString(question, sizeof question, IDS_SAVE_CHANGES, project->m_name);
   switch (ShowMessageTextFor(m_hWnd, question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
@@ -280,7 +281,7 @@ void CMainFrame::OnNewProject() {
   }
   if (project->m_workingMode != WORKING_MODE_CEILING) project->ToggleWorkingMode();
   UpdateTitle();
-  project->m_modified = 0;
+  project->TakeSavedState();
 }
 
 void CMainFrame::OnOpenProject() {
@@ -334,11 +335,12 @@ bool CMainFrame::SaveProject() {
   const std::string path = project->m_path;
   // The file names the plan the user was working in, so that a preview of the file shows it.
   project->m_activeWindowIndex = project->IndexOfWindow(activeDrawingWindow);
-  if (!project->Write(path.c_str())) {
+  Sha256Digest written;
+  if (!project->Write(path.c_str(), &written)) {
     ShowWithPath(m_hWnd, IDS_FILE_NOT_WRITTEN, path.c_str(), MB_OK | MB_ICONWARNING);
     return false;
   }
-  project->m_modified = 0;
+  project->TakeSavedState(written);
   UpdateTitle();
   return true;
 }
@@ -353,11 +355,12 @@ bool CMainFrame::SaveProjectAs() {
   if (path.empty()) return false;
   // The file names the plan the user was working in, so that a preview of the file shows it.
   project->m_activeWindowIndex = project->IndexOfWindow(activeDrawingWindow);
-  if (!project->Write(path.c_str())) {
+  Sha256Digest written;
+  if (!project->Write(path.c_str(), &written)) {
     ShowWithPath(m_hWnd, IDS_FILE_NOT_WRITTEN, path.c_str(), MB_OK | MB_ICONWARNING);
     return false;
   }
-  project->m_modified = 0;
+  project->TakeSavedState(written);
   UpdateTitle();
   // The project now lives under the new name: that is the file to reopen.
   UpdateMruList(this, path.c_str());
@@ -392,7 +395,8 @@ void CMainFrame::OnLoadGpd() {
     CWaitCursor wait;
     LoadGpdFile(path.c_str());
   }
-  if (CProject* project = GetOpenProject()) project->m_modified = 0;
+  // What the file brought is the project's starting state, as an opened file's is.
+  if (CProject* project = GetOpenProject()) project->TakeSavedState();
   UpdateTitle();
 }
 

@@ -80,6 +80,54 @@ TEST_F(BinaryFile, ValuesAreWrittenLittleEndianFieldByFieldAfterTheHeaderAndItsN
   EXPECT_EQ(FileBytes(Path("sample.bin")), Concat({HeaderBytes(), SampleBytes()}));
 }
 
+// What a stream makes no file for, or writes to its file, is told by the digest of the values written, less those
+// written as view state; the header, the same in every file of its format, is none of it.
+TEST_F(BinaryFile, TheDigestIsThatOfTheBytesWrittenLessTheViewState) {
+  const auto digestOf = [](const Bytes& bytes) {
+    CSha256 digest;
+    digest.Add(bytes.data(), bytes.size());
+    return digest.Finish();
+  };
+  const Bytes extra = {0x07, 0, 0, 0};  // int 7
+  CSha256 fileDigest;
+  {
+    CBinaryFile file(Path("sample.bin").c_str(), ORV_FILE_WRITE, kHeader, false);
+    file.SetDigest(&fileDigest);
+    WriteSample(file);
+    {
+      const CViewStateBytes viewState(file);
+      file.WriteInt(7);
+    }
+    file.Close();
+  }
+  // The file holds every byte; the digest leaves out the view state's.
+  EXPECT_EQ(FileBytes(Path("sample.bin")), Concat({HeaderBytes(), SampleBytes(), extra}));
+  const Sha256Digest withoutView = digestOf(SampleBytes());
+  EXPECT_EQ(fileDigest.Finish(), withoutView);
+
+  // A stream with no file gives the same digest and writes nothing to the disk.
+  const size_t entries = FolderEntries(ProgramFolder()).size();
+  CSha256 alone;
+  {
+    CBinaryFile stream(&alone);
+    ASSERT_FALSE(stream.GetError());
+    WriteSample(stream);
+    const CViewStateBytes viewState(stream);
+    stream.WriteInt(7);
+  }
+  EXPECT_EQ(alone.Finish(), withoutView);
+  EXPECT_EQ(FolderEntries(ProgramFolder()).size(), entries);
+
+  // Outside a view-state scope the same int counts.
+  CSha256 counted;
+  {
+    CBinaryFile stream(&counted);
+    WriteSample(stream);
+    stream.WriteInt(7);
+  }
+  EXPECT_EQ(counted.Finish(), digestOf(Concat({SampleBytes(), extra})));
+}
+
 TEST_F(BinaryFile, EveryValueKindReadsBackAsWritten) {
   const Point3D p3{1.5, -2.25, 3e10};
   const Box2D box{-1, -2, 3, 4};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <regex>
+#include <string>
 
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -732,6 +733,66 @@ TEST_F(ProjectFile, TakingSettingsReplacesTheGlobalsAndLeavingThemKeepsAllButTwo
   ASSERT_EQ(taken.GetStoryCount(), 3);
   EXPECT_EQ(g_penWidths[0], 0.75);
   EXPECT_EQ(g_designSettings->m_project.m_modeCount, 9);
+}
+
+// Unsaved work
+
+// The fingerprint is that of what a save writes, so whatever changes what the file would hold tells, whoever made
+// the change; what only records how the project is shown does not, and a change taken back is none.
+TEST_F(ProjectFile, TheFingerprintTellsEveryChangeOfWhatASaveWritesAndNoneOfTheView) {
+  CProject project;
+  BuildProject(project);
+  Sha256Digest written{};
+  ASSERT_TRUE(project.Write(Path("ornek.prj").c_str(), &written));
+  EXPECT_EQ(project.Fingerprint(), written);
+  // Until a state is taken, only the mark tells.
+  EXPECT_FALSE(project.HasUnsavedChanges());
+  project.m_modified = 1;
+  EXPECT_TRUE(project.HasUnsavedChanges());
+  project.TakeSavedState(written);
+  EXPECT_EQ(project.m_modified, 0);
+  EXPECT_FALSE(project.HasUnsavedChanges());
+
+  CStory* storey = project.GetStory(1);
+  CDrawingWnd* plan = storey->GetWindow();
+  auto* object = static_cast<orv::testing::CTestObject*>(plan->FindObject(1));
+  ASSERT_NE(object, nullptr);
+  const std::string storeyName = storey->m_name;
+  const struct {
+    const char* what;
+    std::function<void(bool)> set;  // true changes, false puts back
+  } changes[] = {
+      {"a storey's height", [&, old = storey->m_height](bool on) { storey->m_height = on ? old + 0.4 : old; }},
+      {"a storey's name", [&](bool on) { storey->SetName(on ? "ZEMİN" : storeyName.c_str()); }},
+      {"the project's name", [&](bool on) { std::strcpy(project.m_name, on ? "Başka" : "Örnek Proje"); }},
+      {"a project text", [&](bool on) { std::strcpy(project.m_texts[1], on ? "Kadıköy" : ""); }},
+      {"a modal result", [&, old = project.m_modalX.At(1, 4)](bool on) { project.m_modalX.At(1, 4) = on ? 1 : old; }},
+      {"the analysis state", [&](bool on) { project.m_analysisDone[1] = on ? 1 : 0; }},
+      {"a design parameter",
+       [&, old = g_designSettings->m_project.m_concreteWeight](bool on) {
+         g_designSettings->m_project.m_concreteWeight = on ? old - 0.1 : old;
+       }},
+      {"an object setting",
+       [&, old = g_objectSettings->m_drafting.m_limits[0]](bool on) {
+         g_objectSettings->m_drafting.m_limits[0] = on ? old - 1 : old;
+       }},
+      {"a pen width", [&, old = g_penWidths[3]](bool on) { g_penWidths[3] = on ? old + 0.2 : old; }},
+      {"an object's own value", [&, old = object->m_own](bool on) { object->m_own = on ? old + 1 : old; }},
+      {"a window's name counter",
+       [&, old = plan->m_nameCounters[COUNTER_BEAM]](bool on) { plan->m_nameCounters[COUNTER_BEAM] = on ? old + 1 : old; }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.set(true);
+    EXPECT_TRUE(project.HasUnsavedChanges());
+    change.set(false);
+    EXPECT_FALSE(project.HasUnsavedChanges());
+  }
+  // The plan worked in and the window in front are how the project is shown.
+  project.m_workingMode = WORKING_MODE_CEILING;
+  project.m_activeWindowIndex = 2;
+  EXPECT_FALSE(project.HasUnsavedChanges());
+  SetOpenProject(nullptr);
 }
 
 // Saving

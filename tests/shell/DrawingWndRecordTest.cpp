@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "model/BinaryFile.h"
 #include "model/LayerTable.h"
+#include "model/Story.h"
 #include "platform/testing/PlatformTest.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -183,6 +185,56 @@ TEST_F(DrawingWndRecord, RecordReadsBackIntoAnEqualWindow) {
     read.SaveContents(stream);
   }
   EXPECT_EQ(FileBytes(again), FileBytes(path));
+}
+
+// What a save would write, told by its digest: the window's view (its zoom, place, extents and, for a storey's plan,
+// its title) is left out, what it holds is not.
+TEST_F(DrawingWndRecord, TheDigestLeavesOutTheViewAndTellsTheContent) {
+  CStory storey("ZEMİN KAT", nullptr, false);
+  CDrawingWnd plan(nullptr, WINDOW_KIND_PLAN, "ZEMİN KAT");
+  plan.SetOwnerStory(&storey);
+  CDrawingWnd sheet(nullptr, WINDOW_KIND_FREE, "Kolon Açılımları");
+  Fill(plan);
+  Fill(sheet);
+  const auto digestOf = [](const CDrawingWnd& window) {
+    CSha256 digest;
+    {
+      CBinaryFile stream(&digest);
+      window.SaveContents(stream);
+    }
+    return digest.Finish();
+  };
+  const struct {
+    const char* what;
+    CDrawingWnd& window;
+    std::function<void(CDrawingWnd&)> change;
+    bool tells;
+  } cases[] = {
+      {"the view window", plan, [](CDrawingWnd& w) { w.m_viewWindow = {0, 0, 50, 40}; }, false},
+      {"the extents", plan, [](CDrawingWnd& w) { w.m_extents.maxX = 40; }, false},
+      {"the place on the screen", plan, [](CDrawingWnd& w) { w.m_placement.rcNormalPosition.left = 200; }, false},
+      {"the window shut", plan, [](CDrawingWnd& w) { w.m_windowOpen = 0; }, false},
+      {"the zoom", plan,
+       [](CDrawingWnd& w) {
+         w.m_zoomPending = 1;
+         w.m_pendingZoom = {1, 2, 3, 4};
+       },
+       false},
+      {"a storey plan's title", plan, [](CDrawingWnd& w) { w.SetTitle("ZEMİN KAT TAVANI,  2.80 KOTU"); }, false},
+      {"a drawing's title", sheet, [](CDrawingWnd& w) { w.SetTitle("Kiriş Açılımları"); }, true},
+      {"the contour", plan, [](CDrawingWnd& w) { w.m_contour.push_back({0, 20}); }, true},
+      {"a name counter", plan, [](CDrawingWnd& w) { ++w.m_nameCounters[COUNTER_COLUMN]; }, true},
+      {"the grid spacing", plan, [](CDrawingWnd& w) { w.m_gridSpacingX = 1; }, true},
+      {"the axes' naming", plan, [](CDrawingWnd& w) { std::strcpy(w.m_axisNaming.name, "C"); }, true},
+      {"what is drawn", plan, [](CDrawingWnd& w) { w.m_displayFlags.m_flags[5] = 1; }, true},
+      {"a layer", sheet, [](CDrawingWnd& w) { w.GetLayerTable()->AddLayer("Yeni"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Sha256Digest before = digestOf(c.window);
+    c.change(c.window);
+    EXPECT_EQ(digestOf(c.window) != before, c.tells);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,8 @@ TEST_F(ProjectCommands, AGpdFileWrittenIsReadBack) {
   ChooseFile(WinPath("proje.gpd"));
   Command(ID_SAVE_GPD);
   ASSERT_TRUE(std::filesystem::exists(ProgramPath("proje.gpd")));
+  // The renamed storey is in the GPD file only: the project asks before it goes.
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
   Command(ID_CLOSE_PROJECT);
   ChooseFile(WinPath("proje.gpd"));
   Command(ID_LOAD_GPD);
@@ -1064,9 +1067,10 @@ TEST_F(ProjectCommands, TheOrv6ImportAsksThenReadsTheFilesOfTheProgramFolderInto
     }
   }
   EXPECT_EQ(contours, 1);
-  // The members go while their classes are still known.
-  project->m_modified = 0;
+  // The members go while their classes are still known; the project read in was never saved.
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
   Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), nullptr);
   RemoveStructureLayerServices();
 }
 
@@ -1125,6 +1129,147 @@ TEST_F(ProjectCommands, YesSavesAndGoesOnAndASavedProjectAsksNothing) {
   Command(ID_CLOSE_PROJECT);
   EXPECT_EQ(GetOpenProject(), untitled);
   EXPECT_EQ(OpenChildren(), 1);
+}
+
+// A change that no command marked (a storey's height set in its record, as a sheet sets it) is found wherever the
+// project would go: Cancel keeps it, No drops it and leaves the file as it was, Yes saves it first.
+TEST_F(ProjectCommands, AnUnmarkedChangeIsAskedAboutWhereverTheProjectWouldGo) {
+  const std::string other = SaveTwoStoreyProject("diger.prj");
+  ChooseFile(WinPath("diger.gpd"));
+  Command(ID_SAVE_GPD);
+  const std::string path = SaveTwoStoreyProject("degisen.prj");
+  const Bytes saved = ReadBytes(ProgramPath("degisen.prj"));
+  const struct {
+    const char* where;
+    std::function<void()> drop;
+    const char* confirmedFirst;  // a question the command asks before the save question, answered Yes
+  } drops[] = {
+      {"Yeni Proje", [&] { Command(ID_NEW_PROJECT); }, nullptr},
+      {"Proje Aç",
+       [&] {
+         ChooseFile(other);
+         Command(ID_OPEN_PROJECT);
+       },
+       nullptr},
+      {"a recent file",
+       [&] {
+         SetRecent(1, other);
+         Command(ID_FIRST_RECENT_FILE);
+       },
+       nullptr},
+      {"Projeyi Kapat", [&] { Command(ID_CLOSE_PROJECT); }, nullptr},
+      {"GPD Yükle",
+       [&] {
+         ChooseFile(WinPath("diger.gpd"));
+         Command(ID_LOAD_GPD);
+       },
+       nullptr},
+      {"a dropped file",
+       [&] {
+         orv::testing::DropFiles(frame_->m_hWnd, POINT{300, 300}, {ProgramPath("diger.prj")});
+         PumpUntilIdle();
+       },
+       nullptr},
+      {"Orv6'dan Proje Oku", [&] { Command(ID_IMPORT_ORV6); }, "Orv6'dan oku komutunu geri alamazsınız."},
+  };
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.where);
+    ChooseFile(path);
+    Command(ID_OPEN_PROJECT);
+    CProject* project = GetOpenProject();
+    ASSERT_NE(project, nullptr);
+    ASSERT_STREQ(project->m_path, path.c_str());
+    project->GetStory(1)->m_height = 3.3;
+    ASSERT_EQ(project->m_modified, 0);
+    const size_t asked = MessageBoxes().size();
+    if (d.confirmedFirst) ExpectMessageBox(IDYES, d.confirmedFirst);
+    ExpectMessageBox(IDCANCEL, "İSİMSİZ PROJE \n Kaydedilsin mi?");
+    d.drop();
+    EXPECT_GT(MessageBoxes().size(), asked) << "nothing was asked";
+    ASSERT_EQ(GetOpenProject(), project);
+    EXPECT_DOUBLE_EQ(project->GetStory(1)->m_height, 3.3);
+    EXPECT_EQ(OpenChildren(), 2);
+    // The import reads files this test has none of; its Cancel is what matters.
+    if (d.confirmedFirst) {
+      ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+      Command(ID_CLOSE_PROJECT);
+      continue;
+    }
+    ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+    d.drop();
+    EXPECT_NE(GetOpenProject(), project);
+    EXPECT_EQ(ReadBytes(ProgramPath("degisen.prj")), saved);
+  }
+  // Closing the frame asks too, and Cancel keeps it.
+  ChooseFile(path);
+  Command(ID_OPEN_PROJECT);
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  project->GetStory(1)->m_height = 3.3;
+  ExpectMessageBox(IDCANCEL, "İSİMSİZ PROJE \n Kaydedilsin mi?");
+  frame_->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  ASSERT_TRUE(::IsWindow(frame_->m_hWnd));
+  EXPECT_EQ(GetOpenProject(), project);
+  // Yes saves the change before the project goes.
+  ExpectMessageBox(IDYES, "Kaydedilsin mi?");
+  Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), nullptr);
+  CProject read;
+  ASSERT_TRUE(read.Load(false, path.c_str(), false));
+  EXPECT_DOUBLE_EQ(read.GetStory(1)->m_height, 3.3);
+  read.Clear();
+  // Put back as it was, the project asks nothing: what a save would write is what the file holds.
+  ChooseFile(path);
+  Command(ID_OPEN_PROJECT);
+  GetOpenProject()->GetStory(1)->m_height = 2.8;
+  GetOpenProject()->GetStory(1)->m_height = 3.3;
+  Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), nullptr);
+}
+
+// Looking at the project changes nothing a save writes, so nothing is asked when it goes: zooming (with its undo
+// record), the plan worked in, the window in front, a window moved, shut and shown again.
+TEST_F(ProjectCommands, LookingAtTheProjectAsksNothingWhenItGoes) {
+  const std::string path = SaveTwoStoreyProject("bakilan.prj");
+  const struct {
+    const char* what;
+    std::function<void(CProject*)> look;
+  } views[] = {
+      {"a zoom, undone and made again",
+       [](CProject* p) {
+         CDrawingWnd* plan = p->GetStory(1)->GetWindow();
+         plan->ZoomWindow({0, 0, 3, 2});
+         plan->TruncateRedo();
+         plan->PushUndo(new CUndoZoom({0, 0, 3, 2}, false));
+         plan->Undo();
+         plan->Redo();
+       }},
+      {"the floor plan worked in", [](CProject* p) { p->ToggleWorkingMode(); }},
+      {"another window in front",
+       [&](CProject* p) { frame_->MDIActivate(p->GetStory(0)->GetWindow()->GetParentFrame()); }},
+      {"a window moved",
+       [](CProject* p) { p->GetStory(1)->GetWindow()->GetParentFrame()->MoveWindow(5, 5, 300, 200); }},
+      {"a window shut and shown again",
+       [](CProject* p) {
+         p->GetStory(0)->GetWindow()->CloseIfOpen();
+         PumpUntilIdle();
+         p->GetStory(0)->ShowPlanWindow(false);
+       }},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.what);
+    ChooseFile(path);
+    Command(ID_OPEN_PROJECT);
+    CProject* project = GetOpenProject();
+    ASSERT_NE(project, nullptr);
+    v.look(project);
+    PumpUntilIdle();
+    const size_t asked = MessageBoxes().size();
+    Command(ID_CLOSE_PROJECT);
+    EXPECT_EQ(MessageBoxes().size(), asked) << "asked: " << MessageBoxes().back().text;
+    EXPECT_EQ(GetOpenProject(), nullptr);
+  }
 }
 
 TEST_F(ProjectCommands, TheUndoStackMarksTheProjectModified) {
