@@ -119,8 +119,9 @@ class CProject {
 
   // Unsaved work
   // The fingerprint of what a save would write now, worked out in memory: the digest of the file's bytes less those
-  // that record how the project is shown (the windows' zoom, places and titles, the plan worked in), which looking
-  // at a project changes without changing it.
+  // that record how the project is shown or was last put out (the windows' zoom, places and titles, the plan worked
+  // in, the options of the render, section, print, report and take-off dialogs), which looking at a project, or
+  // printing and reporting it, changes without changing it.
   Sha256Digest Fingerprint() const;
   // The project as it stands becomes the one later changes are told against, the change mark cleared: once it has
   // been begun, opened or saved (with the fingerprint of what the save wrote).

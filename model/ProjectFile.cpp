@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
@@ -52,6 +53,35 @@ bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
   if (count >= 0 && count <= stream.GetRemaining() / minimumBytes) return true;
   stream.FailRead();
   return false;
+}
+
+// The stretches of the settings records that hold how the project was last put out, not what it is: the options
+// the render, section and print dialogs take each time they run (the object settings' render and section records
+// at 6768 to 7992 and its print page at 11536 to its end) and the calculation report's and take-off's choices (the
+// design settings' last two records, 1880 to its end). By the records' stored offsets.
+struct OutputStretch {
+  int32_t begin, end;
+};
+constexpr OutputStretch kObjectSettingsOutput[] = {{6768, 7992}, {11536, CObjectSettings::SIZE}};
+constexpr OutputStretch kDesignSettingsOutput[] = {{1880, CDesignSettings::SIZE}};
+
+// A settings record as its stored image, the bytes its writer writes, with its output stretches written as view
+// state.
+template <typename Record, size_t N>
+void WriteSettingsRecordMarked(CBinaryFile& stream, const Record& record, const OutputStretch (&output)[N]) {
+  const std::vector<BYTE> image = WriteSettingsImage(record);
+  if (image.empty()) {
+    record.Save(stream);  // a layout no image can hold; the stream's writer fails the same way
+    return;
+  }
+  int32_t at = 0;
+  for (const OutputStretch& stretch : output) {
+    stream.WriteBytes(image.data() + at, stretch.begin - at);
+    const CViewStateBytes viewState(stream);
+    stream.WriteBytes(image.data() + stretch.begin, stretch.end - stretch.begin);
+    at = stretch.end;
+  }
+  stream.WriteBytes(image.data() + at, static_cast<int32_t>(image.size()) - at);
 }
 
 }  // namespace
@@ -243,8 +273,8 @@ bool CProject::Write(LPCSTR path, Sha256Digest* written) {
 }
 
 void CProject::WriteContents(CBinaryFile& stream) const {
-  (g_objectSettings ? *g_objectSettings : CObjectSettings()).Save(stream);
-  (g_designSettings ? *g_designSettings : CDesignSettings()).Save(stream);
+  WriteSettingsRecordMarked(stream, g_objectSettings ? *g_objectSettings : CObjectSettings(), kObjectSettingsOutput);
+  WriteSettingsRecordMarked(stream, g_designSettings ? *g_designSettings : CDesignSettings(), kDesignSettingsOutput);
   for (double width : g_penWidths) stream.WriteDouble(width);
   if (g_layerTable)
     g_layerTable->Save(stream);

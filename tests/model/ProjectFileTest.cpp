@@ -788,10 +788,30 @@ TEST_F(ProjectFile, TheFingerprintTellsEveryChangeOfWhatASaveWritesAndNoneOfTheV
     change.set(false);
     EXPECT_FALSE(project.HasUnsavedChanges());
   }
-  // The plan worked in and the window in front are how the project is shown.
+  // The plan worked in and the window in front are how the project is shown; the options a render, a print, a
+  // report or a take-off ran with, how it was last put out.
   project.m_workingMode = WORKING_MODE_CEILING;
   project.m_activeWindowIndex = 2;
+  g_objectSettings->m_render.m_imageWidth = 320;
+  g_objectSettings->m_render.m_cameraX = 3;
+  g_objectSettings->m_section.m_farDistance = 4;
+  g_objectSettings->m_print.m_scale = 50;
+  g_objectSettings->m_print.m_window[3] = 7;
+  g_designSettings->m_calcReport.m_sections[3] = !g_designSettings->m_calcReport.m_sections[3];
+  std::strcpy(g_designSettings->m_calcReport.m_designer, "Mühendis");
+  g_designSettings->m_quantityReport.m_memberTypes[9] = !g_designSettings->m_quantityReport.m_memberTypes[9];
   EXPECT_FALSE(project.HasUnsavedChanges());
+  // Those stretches are written all the same: the records stand in the file as their own writers write them.
+  ASSERT_TRUE(project.Write(Path("ornek.prj").c_str()));
+  {
+    CBinaryFile records(Path("records.bin").c_str(), ORV_FILE_WRITE, ORV_PROJECT_FILE_HEADER, false);
+    g_objectSettings->Save(records);
+    g_designSettings->Save(records);
+  }
+  const Bytes records = FileBytes(Path("records.bin"));
+  const Bytes file = FileBytes(Path("ornek.prj"));
+  ASSERT_EQ(records.size(), kHeaderBytes + CObjectSettings::SIZE + CDesignSettings::SIZE);
+  EXPECT_TRUE(std::equal(records.begin(), records.end(), file.begin()));
   SetOpenProject(nullptr);
 }
 
