@@ -479,7 +479,7 @@ void BM_BuildingSaveAndLoad(benchmark::State& state) {
     state.SkipWithError("the project could not be written");
     return;
   }
-  double saveSeconds = 0;
+  double saveSeconds = 0, fingerprintSeconds = 0;
   // The first load takes its memory fresh from the system; the later ones find the pages the one before gave back.
   std::vector<double> loadSeconds, loadFaults;
   for (auto _ : state) {
@@ -489,14 +489,19 @@ void BM_BuildingSaveAndLoad(benchmark::State& state) {
     loadSeconds.push_back(CpuSeconds() - loadStart);
     loadFaults.push_back(PageFaults() - faultsBefore);
     state.PauseTiming();
-    const double start = CpuSeconds();
+    double start = CpuSeconds();
     reopened.Write(path.c_str());
     saveSeconds += CpuSeconds() - start;
+    // What opening and every question before the project goes add: the fingerprint of what a save would write.
+    start = CpuSeconds();
+    benchmark::DoNotOptimize(reopened.Fingerprint());
+    fingerprintSeconds += CpuSeconds() - start;
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
   state.counters["file_MB"] = bytes / 1e6;
   state.counters["save_s"] = saveSeconds / static_cast<double>(state.iterations());
+  state.counters["fingerprint_s"] = fingerprintSeconds / static_cast<double>(state.iterations());
   if (!loadSeconds.empty()) {
     state.counters["first_MBps"] = bytes / 1e6 / loadSeconds.front();
     state.counters["first_faults"] = loadFaults.front();

@@ -57,12 +57,14 @@ bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
 
 // The stretches of the settings records that hold how the project was last put out, not what it is: the options
 // the render, section and print dialogs take each time they run (the object settings' render and section records
-// at 6768 to 7992 and its print page at 11536 to its end) and the calculation report's and take-off's choices (the
-// design settings' last two records, 1880 to its end). By the records' stored offsets.
+// at 6768 to 7992, the plot dialog's filled fonts at 295 of the drafting record at 11048, and its print page at 11536
+// to its end) and the calculation report's and take-off's choices (the design settings' last two records, 1880 to
+// its end). By the records' stored offsets, in order.
 struct OutputStretch {
   int32_t begin, end;
 };
-constexpr OutputStretch kObjectSettingsOutput[] = {{6768, 7992}, {11536, CObjectSettings::SIZE}};
+constexpr OutputStretch kObjectSettingsOutput[] = {
+    {6768, 7992}, {11048 + 295, 11048 + 296}, {11536, CObjectSettings::SIZE}};
 constexpr OutputStretch kDesignSettingsOutput[] = {{1880, CDesignSettings::SIZE}};
 
 // A settings record as its stored image, the bytes its writer writes, with its output stretches written as view

@@ -797,6 +797,7 @@ TEST_F(ProjectFile, TheFingerprintTellsEveryChangeOfWhatASaveWritesAndNoneOfTheV
   g_objectSettings->m_section.m_farDistance = 4;
   g_objectSettings->m_print.m_scale = 50;
   g_objectSettings->m_print.m_window[3] = 7;
+  g_objectSettings->m_drafting.m_filledPrintFonts = !g_objectSettings->m_drafting.m_filledPrintFonts;
   g_designSettings->m_calcReport.m_sections[3] = !g_designSettings->m_calcReport.m_sections[3];
   std::strcpy(g_designSettings->m_calcReport.m_designer, "Mühendis");
   g_designSettings->m_quantityReport.m_memberTypes[9] = !g_designSettings->m_quantityReport.m_memberTypes[9];
