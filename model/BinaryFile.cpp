@@ -1,8 +1,6 @@
 // The binary stream of every program file: a text header, then typed little-endian values in each format's order.
 #include "model/BinaryFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -37,25 +35,6 @@ uint64_t GetUint64(const BYTE* bytes) {
   return value;
 }
 
-// The folder part of a program path, "." when it has none.
-std::string FolderOf(const std::string& path) {
-  const size_t cut = path.find_last_of("\\/");
-  if (cut == std::string::npos) return ".";
-  if (cut == 0) return path.substr(0, 1);
-  return path.substr(0, cut);
-}
-
-// A device or a pipe cannot be replaced by a rename: writing one goes straight into it.
-bool IsDeviceOrPipe(LPCSTR path) {
-  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return false;
-  FILE* probe = OpenStdioFile(path, "rb");
-  if (!probe) return false;
-  struct stat st;
-  const bool special = fstat(fileno(probe), &st) == 0 && !S_ISREG(st.st_mode);
-  std::fclose(probe);
-  return special;
-}
-
 CObjectFactory* g_objectFactory = nullptr;
 
 // Lists inside lists (a block reading its own contents) nest at most this deep; a damaged file could otherwise nest
@@ -77,22 +56,17 @@ struct ListDepth {
 FILE* CReplacingFile::Open(LPCSTR path, const char* mode) {
   Discard();
   if (!path || !*path) return nullptr;
-  const DWORD attributes = GetFileAttributesA(path);
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+  m_replacement = std::make_unique<orv::platform::FileReplacement>();
+  if (!m_replacement->Open(HostPathFromWindows(path))) {
+    m_replacement.reset();
     return nullptr;
-  m_target = path;
-  if (IsDeviceOrPipe(path)) {
-    m_file = OpenStdioFile(path, mode);
-    return m_file;
   }
-  char temporary[MAX_PATH];
-  if (GetTempFileNameA(FolderOf(m_target).c_str(), "orv", 0, temporary) == 0) return nullptr;
-  m_temporary = temporary;
-  m_file = OpenStdioFile(temporary, mode);
+  m_file = OpenStdioDescriptor(m_replacement->Descriptor(), mode);
   if (!m_file) {
-    DeleteFileA(temporary);
-    m_temporary.clear();
+    m_replacement.reset();
+    return nullptr;
   }
+  m_replacement->Release();
   return m_file;
 }
 
@@ -100,18 +74,15 @@ bool CReplacingFile::Commit() {
   if (!m_file) return false;
   const bool written = std::fclose(m_file) == 0;
   m_file = nullptr;
-  if (m_temporary.empty()) return written;
-  bool placed = written && MoveFileExA(m_temporary.c_str(), m_target.c_str(), MOVEFILE_REPLACE_EXISTING);
-  if (!placed) DeleteFileA(m_temporary.c_str());
-  m_temporary.clear();
+  const bool placed = written && m_replacement->Commit();
+  m_replacement.reset();  // what was not put in place is thrown away with it
   return placed;
 }
 
 void CReplacingFile::Discard() {
   if (m_file) std::fclose(m_file);
   m_file = nullptr;
-  if (!m_temporary.empty()) DeleteFileA(m_temporary.c_str());
-  m_temporary.clear();
+  m_replacement.reset();
 }
 
 // Opening and closing

@@ -39,8 +39,8 @@ struct ORV_FILE {
 };
 
 // A file written under a temporary name beside its target and renamed into place on success, so that a failed or
-// abandoned write leaves the old file as it was. A device or pipe (which no rename can replace) is written in place.
-// The GPD stream writes through it too.
+// abandoned write leaves the old file as it was; a symbolic link is followed and kept, and a FIFO or device (which
+// no rename can replace) is written in place (orv::platform::FileReplacement). The GPD stream writes through it too.
 class CReplacingFile {
  public:
   CReplacingFile() = default;
@@ -48,8 +48,8 @@ class CReplacingFile {
   CReplacingFile(const CReplacingFile&) = delete;
   CReplacingFile& operator=(const CReplacingFile&) = delete;
 
-  // `mode` is "wb" or "wt" (OpenStdioFile). Null when the file cannot be made; a read-only target is refused as
-  // Windows refuses to open it for writing.
+  // `mode` is "wb" or "wt" (OpenStdioFile). Null when the file cannot be made; a read-only target, a folder and a
+  // FIFO that nobody reads are refused, as Windows refuses to open them for writing.
   FILE* Open(LPCSTR path, const char* mode);
   FILE* GetStream() const { return m_file; }
   // Closes the stream and puts the file in place; false (the temporary file removed, the target untouched) when the
@@ -60,8 +60,7 @@ class CReplacingFile {
 
  private:
   FILE* m_file = nullptr;
-  std::string m_target;
-  std::string m_temporary;  // empty when the target is written in place
+  std::unique_ptr<orv::platform::FileReplacement> m_replacement;
 };
 
 // Tells the user that the file at `path` is of no format the program reads (message 22940).

@@ -3,6 +3,7 @@
 
 #include "platform/system/Clock.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/FileReplacement.h"
 #include "platform/system/Files.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Memory.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/system/FileReplacement.h"
+
 // The file header is 14 bytes: "BM", file size (32), two reserved words, offset of the pixels (32).
 bool DecodeBmp(const uint8_t* data, size_t size, bool withFileHeader, BmpImage& image, std::string& error) {
   size_t headerAt = 0;
@@ -64,21 +66,12 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
   return !failed;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  std::string temporary = path + ".tmp";
-  std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) {
-    error = "cannot create " + temporary;
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    std::remove(temporary.c_str());
-    error = "cannot write " + path;
-  }
-  return ok;
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  if (orv::platform::WriteFileAtomically(path,
+                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    return true;
+  error = "cannot write " + path;
+  return false;
 }
 
 bool ReadBmpFile(const std::string& path, BmpImage& image, std::string& error) {
@@ -143,5 +136,5 @@ bool EncodeBmp(const Surface& surface, int bitCount, std::vector<uint8_t>& bytes
 bool WriteBmpFile(const std::string& path, const Surface& surface, int bitCount, std::string& error) {
   std::vector<uint8_t> bytes;
   if (!EncodeBmp(surface, bitCount, bytes, error)) return false;
-  return WriteFileAtomically(path, bytes, error);
+  return WriteWholeFile(path, bytes, error);
 }

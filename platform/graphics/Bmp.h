@@ -20,10 +20,10 @@ bool DecodeBmp(const uint8_t* data, size_t size, bool withFileHeader, BmpImage& 
 bool ReadBmpFile(const std::string& path, BmpImage& image, std::string& error);
 
 // A BMP file of bitCount bits (1, 4, 8, 16 with 5-5-5 bit fields, 24, 32). For 1, 4 and 8 bits the colour table is
-// the image's own colours, which must fit. The file is written under a temporary name and renamed into place.
+// the image's own colours, which must fit. The file is written as every file is (FileReplacement).
 bool EncodeBmp(const Surface& surface, int bitCount, std::vector<uint8_t>& bytes, std::string& error);
 bool WriteBmpFile(const std::string& path, const Surface& surface, int bitCount, std::string& error);
 
-// Whole-file helpers shared with the PNG files.
+// Whole-file helpers shared with the PNG files; the writer replaces the file whole (FileReplacement).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);

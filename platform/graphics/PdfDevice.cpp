@@ -17,6 +17,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/TextOut.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/FileReplacement.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ constexpr Dashes kDashes[] = {
     {4, {9, 6, 3, 6}},        // PS_DASHDOT
     {6, {9, 3, 3, 3, 3, 3}},  // PS_DASHDOTDOT
 };
+
+// cairo's writer of the document's bytes.
+cairo_status_t WritePdfBytes(void* file, const unsigned char* data, unsigned int length) {
+  return static_cast<orv::platform::FileReplacement*>(file)->Write(
+             std::string_view(reinterpret_cast<const char*>(data), length))
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
+}
 
 }  // namespace
 
@@ -111,15 +120,18 @@ void PdfDevice::EndImage() {
 
 bool PdfDevice::Begin(const std::string& utf8Path) {
   if (m_cairo || m_target || utf8Path.empty()) return false;
-  m_path = utf8Path;
-  m_temporary = utf8Path + ".part";
+  m_file = std::make_unique<orv::platform::FileReplacement>();
+  if (!m_file->Open(utf8Path)) {
+    m_file.reset();
+    return false;
+  }
   double widthPt = m_width * kPointsPerInch / m_dpiX;
   double heightPt = m_height * kPointsPerInch / m_dpiY;
-  m_surface = cairo_pdf_surface_create(m_temporary.c_str(), widthPt, heightPt);
+  m_surface = cairo_pdf_surface_create_for_stream(WritePdfBytes, m_file.get(), widthPt, heightPt);
   if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
-    std::remove(m_temporary.c_str());
+    m_file.reset();
     return false;
   }
   m_cairo = cairo_create(m_surface);
@@ -152,8 +164,8 @@ bool PdfDevice::Finish() {
   bool ok = cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS && m_pages > 0;
   cairo_surface_destroy(m_surface);
   m_surface = nullptr;
-  if (ok) ok = std::rename(m_temporary.c_str(), m_path.c_str()) == 0;
-  if (!ok) std::remove(m_temporary.c_str());
+  if (ok) ok = m_file->Commit();
+  m_file.reset();  // an unfinished file is thrown away with it
   return ok;
 }
 
@@ -166,7 +178,7 @@ void PdfDevice::Abort() {
   cairo_surface_destroy(m_surface);
   m_surface = nullptr;
   m_inPage = false;
-  std::remove(m_temporary.c_str());
+  m_file.reset();
 }
 
 // State for one figure

@@ -15,6 +15,9 @@ class Surface;
 struct _cairo;
 struct _cairo_surface;
 struct _cairo_font_face;
+namespace orv::platform {
+class FileReplacement;
+}
 
 // Coordinates are device pixels of the printer (the DC's surface coordinates); one device pixel is 1/dpi inch on
 // paper. Pens keep their widths in device pixels, so a pen of w pixels plots w / dpi inches wide.
@@ -27,7 +30,8 @@ class PdfDevice {
   PdfDevice(const PdfDevice&) = delete;
   PdfDevice& operator=(const PdfDevice&) = delete;
 
-  // The document goes to a temporary file beside `utf8Path` and takes that name when finished.
+  // The document is written to `utf8Path` as every file is (FileReplacement): a file under a temporary name that
+  // takes its name when finished, a pipe or device in place; false when the target is refused.
   bool Begin(const std::string& utf8Path);
   // Instead of a document, one page drawn on a surface (a preview): the sheet fills `page` (surface coordinates),
   // without smoothing, every line at least one pixel wide. What is drawn is complete once EndImage (or the
@@ -77,8 +81,7 @@ class PdfDevice {
   double m_offsetY = 0;
   std::shared_ptr<Surface> m_target;  // the surface of an image page
   RECT m_page{};
-  std::string m_path;
-  std::string m_temporary;
+  std::unique_ptr<orv::platform::FileReplacement> m_file;
   _cairo_surface* m_surface = nullptr;
   _cairo* m_cairo = nullptr;
   // cairo's face of each font file (path and face index) a text has used: made once, as a face costs a font look-up.

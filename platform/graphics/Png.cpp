@@ -35,7 +35,7 @@ bool WritePngFile(const std::string& path, const Surface& surface, std::string& 
     return false;
   }
   bytes.resize(size);
-  return WriteFileAtomically(path, bytes, error);
+  return WriteWholeFile(path, bytes, error);
 }
 
 bool ReadPngFile(const std::string& path, std::unique_ptr<Surface>& surface, std::string& error) {

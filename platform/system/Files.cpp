@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/system/CodePage.h"
+#include "platform/system/FileReplacement.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Text.h"
 
@@ -124,53 +125,28 @@ std::string UpperName(const std::string& name) {
   return upper;
 }
 
-// Copies an open descriptor's contents to a fresh file beside `targetHost` and renames it into place.
+// Copies an open descriptor's contents over the file `targetHost` leads to, as every file is written: a regular file
+// under a temporary name renamed into place, a pipe or device in place (FileReplacement).
 bool CopyContents(int source, const struct stat& sourceStat, const std::string& targetHost) {
-  std::string temp = targetHost + ".copyXXXXXX";
-  const int out = mkostemp(temp.data(), O_CLOEXEC);
-  if (out < 0) {
-    SetLastError(ErrorForPath(errno, targetHost));
-    return false;
-  }
+  orv::platform::FileReplacement out;
+  if (!out.Open(targetHost)) return false;
   std::vector<char> buffer(1 << 16);
-  bool ok = true;
   for (;;) {
     const ssize_t n = read(source, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       SetLastError(ERROR_READ_FAULT);
-      ok = false;
-      break;
+      return false;
     }
     if (n == 0) break;
-    ssize_t done = 0;
-    while (done < n) {
-      const ssize_t w = write(out, buffer.data() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        SetLastError(errno == ENOSPC ? ERROR_DISK_FULL : ERROR_WRITE_FAULT);
-        ok = false;
-        break;
-      }
-      done += w;
-    }
-    if (!ok) break;
+    if (!out.Write(std::string_view(buffer.data(), static_cast<size_t>(n)))) return false;
   }
-  if (ok) {
-    fchmod(out, sourceStat.st_mode & 07777);
+  if (!out.InPlace()) {
+    fchmod(out.Descriptor(), sourceStat.st_mode & 07777);
     const timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
-    futimens(out, times);  // Windows keeps the last write time on a copy
+    futimens(out.Descriptor(), times);  // Windows keeps the last write time on a copy
   }
-  if (close(out) != 0 && ok) {
-    SetLastError(ERROR_WRITE_FAULT);
-    ok = false;
-  }
-  if (ok && rename(temp.c_str(), targetHost.c_str()) != 0) {
-    SetLastError(ErrorForPath(errno, targetHost));
-    ok = false;
-  }
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  return out.Commit();
 }
 
 }  // namespace
@@ -377,13 +353,14 @@ BOOL CopyFileA(LPCSTR source, LPCSTR target, BOOL failIfExists) {
   }
   const std::string from = HostPathFromWindows(source);
   const std::string to = HostPathFromWindows(target);
-  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe as the source would wait for a writer to open it: only a file is copied, and never waited for.
+  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) {
     SetLastError(ErrorForPath(errno, from));
     return FALSE;
   }
   struct stat st, targetStat;
-  if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(in);
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/system/CodePage.h"
+#include "platform/system/FileReplacement.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SettingsStore.h"
@@ -90,7 +91,7 @@ bool Save(const ProfileFile& file) {
   std::string bytes;
   for (const Line& line : file.lines) bytes += line.text + "\r\n";
   // A profile in a folder that does not exist is an error, as on Windows; only the configuration folder is made.
-  if (orv::platform::WriteFileAtomically(file.path, bytes, file.inConfigFolder)) return true;
+  if (orv::platform::WriteFileAtomically(file.path, bytes, file.inConfigFolder, true)) return true;
   SetLastError(ERROR_CANTWRITE);
   return false;
 }

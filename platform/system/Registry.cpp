@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/system/CodePage.h"
+#include "platform/system/FileReplacement.h"
 #include "platform/system/SettingsStore.h"
 
 namespace {
@@ -362,8 +363,9 @@ bool ParseFile(const std::string& bytes, Key& root) {
 }
 
 // A file that cannot be read is moved aside, so that nothing the user had is overwritten, and the registry starts
-// empty.
-void SetDamagedFileAside(const std::string& path) {
+// empty. A link to the file stays, for the new file to be written where it leads.
+void SetDamagedFileAside(const std::string& link) {
+  const std::string path = orv::platform::EndOfLinks(link);
   for (int n = 1; n < 10000; ++n) {
     const std::string aside = path + ".damaged-" + std::to_string(n);
     struct stat st {};
@@ -396,7 +398,7 @@ LSTATUS Save() {
   if (!s.dirty || !s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
   std::string out = "; HKEY_CURRENT_USER of orvSTATIK, in UTF-8. Written by the program; keep it valid text.\n";
   WriteKey(*s.roots[kCurrentUser], std::string(), out);
-  if (!orv::platform::WriteFileAtomically(FilePath(), out)) return ERROR_CANTWRITE;
+  if (!orv::platform::WriteFileAtomically(FilePath(), out, true, true)) return ERROR_CANTWRITE;
   ++s.fileWrites;
   s.dirty = false;
   return ERROR_SUCCESS;

@@ -15,11 +15,6 @@ bool NamesEqual(const std::string& a, const std::string& b);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`, so that the file is
-// either the old one or the new one whatever happens. Creates the folder when missing and `makeFolder` is set. False
-// on any failure (the old file is then left as it was).
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, bool makeFolder = true);
-
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 

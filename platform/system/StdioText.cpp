@@ -1,6 +1,8 @@
 // Windows text-mode stdio streams over the disk's bytes, through glibc's cookie streams.
 #include "platform/system/StdioText.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -181,31 +183,38 @@ int TextClose(void* cookie) {
 
 }  // namespace
 
-FILE* OpenStdioFile(LPCSTR path, const char* mode) {
-  if (!path || !*path || !mode || !std::strchr("rwa", mode[0])) {
+namespace {
+
+bool ValidStdioMode(const char* mode) {
+  if (!mode || !std::strchr("rwa", mode[0])) {
     errno = EINVAL;
     SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+// The disk stream's mode for a stream opened in `mode`: a text stream's disk side must also be readable where it can
+// be, since positions are found by reading the CR LF pairs.
+std::string RawStdioMode(const char* mode, bool readable) {
   const bool update = std::strchr(mode, '+') != nullptr;
   const bool binary = std::strchr(mode, 'b') != nullptr;
   std::string base(1, mode[0]);
-  if (update) base.push_back('+');
-  const std::string host = HostPathFromWindows(path);
-  // A text stream's disk side must also be readable: positions are found by reading the CR LF pairs.
-  const std::string rawMode = (binary || mode[0] == 'r') ? base + "be" : std::string(1, mode[0]) + "+be";
-  FILE* raw = std::fopen(host.c_str(), rawMode.c_str());
-  if (!raw) {
-    SetLastError(ErrorFromErrno(errno));
-    return nullptr;
-  }
-  if (binary) return raw;
+  if (update || (!binary && mode[0] != 'r' && readable)) base.push_back('+');
+  return base + "be";
+}
+
+// The stream the program sees over a disk stream opened in RawStdioMode: the disk stream itself in binary mode.
+FILE* WrapStdioStream(FILE* raw, const char* mode) {
+  if (std::strchr(mode, 'b') != nullptr) return raw;
   auto* cookie = new TextCookie;
   cookie->raw = raw;
   if (mode[0] == 'a') {
     cookie->append = true;
     cookie->logical = -1;
   }
+  std::string base(1, mode[0]);
+  if (std::strchr(mode, '+') != nullptr) base.push_back('+');
   const cookie_io_functions_t functions = {TextRead, TextWrite, TextSeek, TextClose};
   FILE* stream = fopencookie(cookie, base.c_str(), functions);
   if (!stream) {
@@ -216,4 +225,37 @@ FILE* OpenStdioFile(LPCSTR path, const char* mode) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
   }
   return stream;
+}
+
+}  // namespace
+
+FILE* OpenStdioFile(LPCSTR path, const char* mode) {
+  if (!path || !*path || !ValidStdioMode(mode)) {
+    errno = EINVAL;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const std::string host = HostPathFromWindows(path);
+  FILE* raw = std::fopen(host.c_str(), RawStdioMode(mode, true).c_str());
+  if (!raw) {
+    SetLastError(ErrorFromErrno(errno));
+    return nullptr;
+  }
+  return WrapStdioStream(raw, mode);
+}
+
+FILE* OpenStdioDescriptor(int fd, const char* mode) {
+  if (fd < 0 || !ValidStdioMode(mode)) {
+    errno = EINVAL;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const int access = fcntl(fd, F_GETFL);
+  const bool readable = access != -1 && (access & O_ACCMODE) == O_RDWR;
+  FILE* raw = fdopen(fd, RawStdioMode(mode, readable).c_str());
+  if (!raw) {
+    SetLastError(ErrorFromErrno(errno));
+    return nullptr;
+  }
+  return WrapStdioStream(raw, mode);
 }

@@ -13,3 +13,6 @@
 // SEEK_END), so a position is not the byte offset on disk, and finding the end of a text stream reads the file.
 // Returns null with errno and the last-error code set when the file cannot be opened.
 FILE* OpenStdioFile(LPCSTR path, const char* mode);
+// The same over an open descriptor, which the stream then owns and closes (the descriptor stays open when it
+// cannot be made). A text stream over a descriptor open for writing only cannot find its positions.
+FILE* OpenStdioDescriptor(int fd, const char* mode);

@@ -18,6 +18,7 @@
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/FileTargets.h"
 #include "platform/testing/SourceTree.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ProjectTestFixture.h"
@@ -852,6 +853,29 @@ TEST_F(ProjectFile, SaveOntoAFullDiskFailsAndTheOldFileStillOpens) {
   // No temporary file is left behind: the project, and the backup of an earlier save at most.
   for (const std::string& name : FolderEntries(ProgramFolder()))
     EXPECT_TRUE(name == "ornek.prj" || name == "ornek.bak") << name;
+}
+
+// A project saved through links goes to the file they lead to, the links kept; into a FIFO being read, in place; a
+// FIFO nobody reads and a folder are refused, never replaced. A FIFO has no backup and is not read for one (the
+// backup of a file, the old file beside it, is tested above and left out here).
+TEST_F(ProjectFile, ASaveGoesWhereItsNameLeadsAndNeverReplacesAFifo) {
+  CProject project;
+  BuildProject(project);
+  for (const auto kind : orv::testing::AllFileTargetKinds()) {
+    SCOPED_TRACE(orv::testing::FileTargetName(kind));
+    const std::string folder = orv::testing::MakeTemporaryFolder("orv-prj");
+    {
+      orv::testing::FileTarget target(kind, folder, "ornek.prj");
+      g_generalOptions->m_keepBackup =
+          kind == orv::testing::FileTargetKind::Regular || kind == orv::testing::FileTargetKind::Link ? 0 : 1;
+      const bool written = project.Write(target.Path().c_str());
+      EXPECT_TRUE(target.Check(written));
+      if (written) {
+        EXPECT_EQ(0, target.Contents().rfind(ORV_PROJECT_FILE_HEADER, 0));
+      }
+    }
+    orv::testing::RemoveFolderTree(folder);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "platform/framework/PreviewView.h"
 #include "platform/graphics/Printers.h"
 #include "platform/system/Paths.h"
+#include "platform/testing/FileTargets.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
@@ -121,6 +124,52 @@ TEST_F(ReportViewer, ZoomScalesThePageAndYazdirPrintsEveryPageToThePdfPrinter) {
   const size_t at = info.find("Pages:");
   ASSERT_NE(std::string::npos, at) << info;
   EXPECT_EQ(pages, std::atoi(info.c_str() + at + 6)) << info;
+}
+
+// The viewer's PDF, asked for by name (orvrpt2 --pdf), goes where the name leads: through links to the file at their
+// end, the links kept; into a FIFO being read, in place (as into /dev/null); and a FIFO nobody reads or a folder is
+// refused, never replaced by a file.
+TEST_F(ReportViewer, ThePdfIsWrittenWhereItsNameLeadsAndNeverReplacesAFifo) {
+  WriteReport("orvrpt.tmp", 120);
+  for (const auto kind : orv::testing::AllFileTargetKinds()) {
+    SCOPED_TRACE(orv::testing::FileTargetName(kind));
+    const std::string folder = orv::testing::MakeTemporaryFolder("orv-pdf");
+    {
+      orv::testing::FileTarget target(kind, folder, "rapor.pdf");
+      const int result = WriteReportPdf("orvrpt.tmp", target.Path().c_str());
+      EXPECT_TRUE(target.Check(result == 0)) << result;
+      if (target.Writable()) {
+        EXPECT_EQ(0, target.Contents().rfind("%PDF-", 0));
+        EXPECT_NE(std::string::npos, target.Contents().find("%%EOF"));
+      } else {
+        EXPECT_EQ(2, result);
+      }
+    }
+    orv::testing::RemoveFolderTree(folder);
+  }
+}
+
+// Printed from the preview to a FIFO that nobody reads, the document is refused at once with the print's message,
+// and the FIFO stays.
+TEST_F(ReportViewer, PrintingToAFifoNobodyReadsSaysTheDocumentWasNotPrinted) {
+  WriteReport("orvrpt.tmp", 20);
+  ASSERT_EQ(0, mkfifo(HostPathFromWindows("rapor.pdf").c_str(), 0600));
+  CReportViewerApp app("orvrpt.tmp");
+  ASSERT_TRUE(app.InitInstance());
+  CPreviewView* preview = Preview(app.GetFrame());
+  ASSERT_NE(nullptr, preview);
+  orv::testing::ScriptModalDialog([](HWND dialog) { ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); });
+  orv::testing::ScriptModalDialog([](HWND dialog) {
+    ::SetDlgItemTextA(dialog, edt1, "rapor.pdf");
+    ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  });
+  // The file dialog asks before a file that exists is written over.
+  orv::testing::ScriptMessageBoxAnswer(IDYES);
+  orv::testing::ExpectMessageBox(IDOK, "Belge yazdırılamadı.");
+  ::SendMessageA(preview->m_hWnd, WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  EXPECT_TRUE(std::filesystem::is_fifo(HostPathFromWindows("rapor.pdf")));
 }
 
 TEST_F(ReportViewer, ThePrintDialogOffersTheReportsPages) {

@@ -19,6 +19,7 @@
 #include "model/OutputState.h"
 #include "model/Project.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/FileTargets.h"
 #include "tests/shell/AppFixture.h"
 
 namespace {
@@ -371,6 +372,27 @@ TEST_F(OrvApp, AFailedSettingsWriteKeepsTheOldFileWholeAndIsReported) {
   // No temporary file is left beside it.
   for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder()))
     EXPECT_TRUE(entry.is_directory() || entry.path().filename() == "stwpx.set") << entry.path();
+}
+
+// The settings file saved through links goes to the file they lead to, the links kept; into a FIFO being read, in
+// place; a FIFO nobody reads and a folder are refused, never replaced, and, as a file that cannot be created, without
+// a message.
+TEST_F(OrvApp, TheSettingsFileGoesWhereItsNameLeadsAndNeverReplacesAFifo) {
+  COrvApp app;
+  for (const auto kind : orv::testing::AllFileTargetKinds()) {
+    SCOPED_TRACE(orv::testing::FileTargetName(kind));
+    const std::string folder = orv::testing::MakeTemporaryFolder("orv-set");
+    {
+      orv::testing::FileTarget target(kind, folder, "ayar.set");
+      app.SaveSettingsFile(target.Path().c_str(), false, true);
+      EXPECT_TRUE(target.Check(target.Writable()));
+      if (target.Writable()) {
+        EXPECT_EQ(0, target.Contents().rfind(ORV_SETTINGS_FILE_HEADER, 0));
+      }
+    }
+    orv::testing::RemoveFolderTree(folder);
+  }
+  EXPECT_TRUE(MessageBoxes().empty());
 }
 
 // A library-element reader that counts its reads, standing in for the element files.

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/graphics/Bmp.h"
+#include "platform/testing/FileTargets.h"
+#include "platform/testing/PlatformTest.h"
 #include "tests/platform/graphics/TestSurface.h"
 
 namespace {
@@ -130,4 +132,30 @@ TEST(Bmp, ResourceBitmapsHaveNoFileHeader) {
   BmpImage image;
   ASSERT_TRUE(DecodeBmp(file.data() + 14, file.size() - 14, false, image, error)) << error;
   EXPECT_TRUE(SamePixels(s, *image.pixels));
+}
+
+// A BMP saved through links is written where they lead and the links kept; a FIFO being read gets the picture in
+// place, and one nobody reads or a folder is refused, never replaced.
+TEST(Bmp, WrittenWhereItsNameLeadsAndNeverOverAFifoOrFolder) {
+  const Surface image = Sample(300, 200, {0x000000, 0xFF0000, 0x00FF00, 0xFFFFFF});
+  for (const auto kind : orv::testing::AllFileTargetKinds()) {
+    SCOPED_TRACE(orv::testing::FileTargetName(kind));
+    const std::string folder = orv::testing::MakeTemporaryFolder("orv-bmp");
+    {
+      orv::testing::FileTarget target(kind, folder, "resim.bmp");
+      std::string error;
+      const bool written = WriteBmpFile(target.Path(), image, 24, error);
+      EXPECT_TRUE(target.Check(written)) << error;
+      if (written) {
+        BmpImage back;
+        const std::string& bytes = target.Contents();
+        ASSERT_TRUE(DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), true, back, error))
+            << error;
+        EXPECT_TRUE(SamePixels(image, *back.pixels));
+      } else {
+        EXPECT_FALSE(error.empty());
+      }
+    }
+    orv::testing::RemoveFolderTree(folder);
+  }
 }

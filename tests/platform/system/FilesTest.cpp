@@ -1,5 +1,6 @@
 // Program paths reach the right files whatever their case, and the Windows file functions behave as Windows does.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/FileTargets.h"
+#include "platform/testing/PlatformTest.h"
 #include "platform/testing/TempFolderTest.h"
 #include "platform/win32.h"
 
@@ -218,6 +221,32 @@ TEST_F(Files, CopyAndMoveKeepOrRefuseExistingTargets) {
   EXPECT_EQ(count, 2u);
 }
 
+// A copy goes where the target's name leads, as every file is written; a FIFO is never read as a source, since
+// that would wait for a writer.
+TEST_F(Files, CopiesGoWhereTheTargetLeadsAndNeverWaitOnAFifo) {
+  const std::string source = (folder_ / "kaynak.txt").string();
+  WriteDiskFile(source, "kaynak");
+  fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const auto kind : orv::testing::AllFileTargetKinds()) {
+    SCOPED_TRACE(orv::testing::FileTargetName(kind));
+    const std::string folder = orv::testing::MakeTemporaryFolder("orv-copy");
+    {
+      orv::testing::FileTarget target(kind, folder, "kopya.txt");
+      const bool copied = CopyFileA(source.c_str(), target.Path().c_str(), FALSE);
+      EXPECT_TRUE(target.Check(copied));
+      if (copied) {
+        EXPECT_EQ("kaynak", target.Contents());
+      }
+    }
+    orv::testing::RemoveFolderTree(folder);
+  }
+  ASSERT_EQ(0, mkfifo("boru", 0600));
+  EXPECT_FALSE(CopyFileA("boru", "kopya.txt", FALSE));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_FALSE(fs::exists("kopya.txt"));
+}
+
+// Handles
 // Handles
 
 TEST_F(Files, CreateFileDispositionsAndReadWriteSeek) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/system/SettingsStore.h"
+#include "platform/testing/FileTargets.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/win32.h"
 
@@ -389,6 +390,48 @@ TEST_F(Registry, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   EXPECT_EQ(RegCloseKey(key), ERROR_CANTWRITE);
   EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);  // closed all the same
   orv::platform::ResetRegistry();
+}
+
+// The registry file reached through links, or a FIFO or folder in its place: written as every file is
+// (FileReplacement), and a file that cannot be written is reported with the value kept in memory.
+TEST_F(Registry, TheFileIsWrittenWhereItsLinksLeadAndNeverReplacesAFifo) {
+  for (const auto kind : orv::testing::AllFileTargetKinds()) {
+    SCOPED_TRACE(orv::testing::FileTargetName(kind));
+    const std::string folder = orv::testing::MakeTemporaryFolder("orv-registry");
+    {
+      orv::testing::FileTarget target(kind, folder, "registry.txt", "; eski\n");
+      orv::platform::ResetRegistry(folder);
+      HKEY key = Create("Software\\Hedef");
+      SetDword(key, "x", 7);
+      const LSTATUS flushed = RegFlushKey(key);
+      EXPECT_EQ(target.Writable() ? ERROR_SUCCESS : ERROR_CANTWRITE, flushed);
+      EXPECT_TRUE(target.Check(flushed == ERROR_SUCCESS));
+      if (target.Writable()) {
+        EXPECT_NE(target.Contents().find("value \"x\" dword 0x00000007"), std::string::npos) << target.Contents();
+      }
+      EXPECT_EQ(Query(key, "x"), std::string("\x07\0\0\0", 4));
+      RegCloseKey(key);
+      orv::platform::ResetRegistry();
+    }
+    orv::testing::RemoveFolderTree(folder);
+  }
+}
+
+// A damaged file reached through a link is set aside beside the file, and the link stays for the next file.
+TEST_F(Registry, ADamagedFileBehindALinkIsSetAsideBesideItAndTheLinkKept) {
+  std::filesystem::create_directories(SettingsFolder());
+  std::filesystem::create_directories(ProgramPath("gercek"));
+  std::ofstream(ProgramPath("gercek/registry.txt"), std::ios::binary) << "rubbish\n";
+  const std::string path = orv::platform::RegistryFilePath();
+  std::filesystem::create_symlink(ProgramPath("gercek/registry.txt"), path);
+  RestartRegistry();
+  HKEY key = Create("Software\\Yeni");
+  SetDword(key, "x", 7);
+  RegCloseKey(key);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  std::ifstream aside(ProgramPath("gercek/registry.txt.damaged-1"), std::ios::binary);
+  EXPECT_EQ("rubbish\n", std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()));
+  EXPECT_NE(FileText().find("value \"x\" dword 0x00000007"), std::string::npos) << FileText();
 }
 
 TEST_F(Registry, ChangesReachTheFileWhenAKeyIsClosedOrTheProgramEnds) {
