@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <utility>
@@ -388,19 +389,27 @@ TEST_F(ReportLayout, PagesLaidOutOneAtATimeFromTheFileAreThoseOfTheWholeReport) 
 // clipped away, and the next row stands in its columns below it.
 TEST_F(ReportLayout, ALineWiderThanAnIntHoldsKeepsItsPageWhole) {
   const std::string wide(3u << 20, 'W');
-  const std::vector<std::string> body = {"ORV_SETTING_DATA_FONT", "48", "1", "400", "0", "0", "0", "Times New Roman",
-                                         "ORV_CMD_REMOVE_TABS", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_ADD_TAB", "100",
-                                         "ORV_CMD_PRINT_DATA", wide, "0", "4",
-                                         // follows the wide cell in its column, then the next column
-                                         "ORV_CMD_PRINT_DATA", "sonra", "0", "4", "ORV_CMD_GOTO_NEXT_TAB",
-                                         "ORV_CMD_PRINT_DATA", "yan", "0", "4", "ORV_CMD_NEXT_LINE", "0",
-                                         "ORV_CMD_PRINT_DATA", "alt", "0", "4", "ORV_CMD_GOTO_NEXT_TAB",
-                                         "ORV_CMD_PRINT_DATA", "alt yan", "0", "4", "ORV_CMD_NEXT_LINE", "0"};
+  // At the largest data font, under two stops: the wide cell, a cell that follows it in its column and one in the
+  // next column; then a row of a cell in each column.
+  std::vector<std::string> body;
+  const auto add = [&body](std::initializer_list<std::string> lines) { body.insert(body.end(), lines); };
+  add({"ORV_SETTING_DATA_FONT", "48", "1", "400", "0", "0", "0", "Times New Roman"});
+  add({"ORV_CMD_REMOVE_TABS", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_ADD_TAB", "100"});
+  const auto cell = [&add](const std::string& text) { add({"ORV_CMD_PRINT_DATA", text, "0", "4"}); };
+  cell(wide);
+  cell("sonra");
+  add({"ORV_CMD_GOTO_NEXT_TAB"});
+  cell("yan");
+  add({"ORV_CMD_NEXT_LINE", "0"});
+  cell("alt");
+  add({"ORV_CMD_GOTO_NEXT_TAB"});
+  cell("alt yan");
+  add({"ORV_CMD_NEXT_LINE", "0"});
   const ReportDocument document = ParseReportLines(Report(body));
   for (const short dpi : {600, 4800}) {
     SCOPED_TRACE(dpi);
-    DEVMODEA mode =
-        orv::platform::DefaultDevMode(orv::platform::PrinterDescription{orv::platform::kPdfPrinterName, "PDF", "FILE:"});
+    DEVMODEA mode = orv::platform::DefaultDevMode(
+        orv::platform::PrinterDescription{orv::platform::kPdfPrinterName, "PDF", "FILE:"});
     mode.dmFields = DM_PRINTQUALITY;
     mode.dmPrintQuality = dpi;
     CDC printer;
