@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +55,27 @@ TEST_F(FileReplacementTest, EveryKindOfTargetIsWrittenAsItMustBe) {
     }
     orv::testing::RemoveFolderTree(folder);
   }
+}
+
+// A null device of the test's own (the system's own is never put at risk), and a link to it: written in place, the
+// device and the link kept, nothing left beside them. Only where the test may make a device.
+TEST_F(FileReplacementTest, ACharacterDeviceIsWrittenInPlaceAndNeverReplaced) {
+  const std::string device = ProgramPath("bos");
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "no device can be made here";
+  ASSERT_EQ(0, symlink("bos", ProgramPath("hic").c_str()));
+  const std::ptrdiff_t before = Entries();
+  for (const char* name : {"bos", "hic"}) {
+    SCOPED_TRACE(name);
+    FileReplacement file;
+    ASSERT_TRUE(file.Open(ProgramPath(name)));
+    EXPECT_TRUE(file.InPlace());
+    EXPECT_EQ(device, file.Target());
+    EXPECT_TRUE(file.Write(ManyBytes()));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_TRUE(std::filesystem::is_character_file(std::filesystem::symlink_status(device)));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(ProgramPath("hic")));
+  EXPECT_EQ(before, Entries());
 }
 
 TEST_F(FileReplacementTest, AWriteNotCommittedLeavesTheOldFileAndNothingElse) {

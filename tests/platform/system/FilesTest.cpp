@@ -247,7 +247,6 @@ TEST_F(Files, CopiesGoWhereTheTargetLeadsAndNeverWaitOnAFifo) {
 }
 
 // Handles
-// Handles
 
 TEST_F(Files, CreateFileDispositionsAndReadWriteSeek) {
   HANDLE f = CreateFileA("data.bin", GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
