@@ -356,8 +356,11 @@ TEST_F(HostileNumbers, EveryGpdNumberOfEveryKindReopensAndSavesAgainToTheSameTex
           std::ofstream(changed, std::ios::binary)
               << head << block.substr(0, equals + 1) << hostile << block.substr(lineEnd) << tail;
           ++cases;
-          // A size outside what its member's sheet allows refuses the file naming the value; nothing else may.
-          orv::testing::ExpectMessageBox(IDOK, std::string("değeri ") + hostile + ";");
+          // A size outside what its member's sheet allows refuses the file naming the value; nothing else may. A
+          // slab's loads are whole kilograms, of which -3.5 is read as -3.
+          const bool whole = key == "LIVELOAD" || key == "EXTRADEADLOAD";
+          orv::testing::ExpectMessageBox(
+              IDOK, std::string("değeri ") + (whole && std::string(hostile) == "-3.5" ? "-3" : hostile) + ";");
           const bool read = LoadGpdFile(changed.c_str());
           const size_t unanswered = orv::testing::PendingMessageBoxAnswers();
           orv::testing::Headless().Clear();
