@@ -291,7 +291,8 @@ bool ReadIndirect(LPCDLGTEMPLATEA dialogTemplate, DialogTemplate* t) {
   return dialogTemplate && ParseDialogTemplate(dialogTemplate, 0x100000, t);
 }
 
-INT_PTR RunModal(HWND dialog, HWND parent) {
+// `focusBefore`: the window that had the keyboard before the dialog was made (its making takes it).
+INT_PTR RunModal(HWND dialog, HWND parent, HWND focusBefore) {
   if (!dialog) return -1;
   // The window disabled is the dialog's owner: the top-level window of the parent given, which may be a child
   // (a view opening its settings); a disabled child alone would leave its frame taking clicks and coming to the
@@ -322,6 +323,13 @@ INT_PTR RunModal(HWND dialog, HWND parent) {
   if (disabledOwner) EnableWindow(owner, TRUE);
   if (IsWindow(dialog)) DestroyWindow(dialog);
   if (owner && IsWindow(owner)) SetActiveWindow(owner);
+  // An owner that is a dialog gives the keyboard back to the control that had it, as the dialog manager saves it on
+  // losing the activation and restores it on Windows: disabling the owner took the focus from it, and the owner's own
+  // choice is its first control. (A frame gives it to its active view by itself.)
+  if (focusBefore && IsWindow(focusBefore) && owner && StateOf(owner) && GetActiveWindow() == owner &&
+      (focusBefore == owner || IsChild(owner, focusBefore)) && IsWindowVisible(focusBefore) &&
+      IsWindowEnabled(focusBefore))
+    SetFocus(focusBefore);
   return result;
 }
 
@@ -428,14 +436,16 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTempla
   DialogTemplate t;
   if (!ReadIndirect(dialogTemplate, &t)) return -1;
   t.style &= ~WS_CHILD;
-  return RunModal(CreateFromTemplate(instance, t, parent, proc, param), parent);
+  const HWND focus = GetFocus();
+  return RunModal(CreateFromTemplate(instance, t, parent, proc, param), parent, focus);
 }
 
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc, LPARAM param) {
   DialogTemplate t;
   if (!LoadTemplate(instance, templateName, &t)) return -1;
   t.style &= ~WS_CHILD;
-  return RunModal(CreateFromTemplate(instance, t, parent, proc, param), parent);
+  const HWND focus = GetFocus();
+  return RunModal(CreateFromTemplate(instance, t, parent, proc, param), parent, focus);
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {

@@ -8,6 +8,7 @@
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
+#include "tests/platform/controls/DialogTemplate.h"
 
 namespace {
 
@@ -112,6 +113,27 @@ TEST_F(MessageBoxDialogTest, CtrlCCopiesTheCaptionTheTextAndTheButtons) {
             "---------------------------\r\norvSTATİK WPX 99\r\n---------------------------\r\n"
             "Kat silinsin mi?\nGeri alınamaz.\r\n---------------------------\r\nEvet   Hayır   İptal   \r\n"
             "---------------------------\r\n");
+}
+
+// A box over a dialog gives the keyboard back to the control that had it once it is answered, whichever control the
+// dialog itself would give it to: the field a person was typing into, not the dialog's first.
+TEST_F(MessageBoxDialogTest, AnsweredItGivesTheKeyboardBackToTheControlThatHadIt) {
+  orv::platform::RegisterDialogClasses();
+  orv::testing::TemplateBuilder t(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_VISIBLE, 160, 60, "Kat Genel Ayarları");
+  t.Item("Edit", "İSİMSİZ PROJE", 101, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 100, 12)
+      .Item("Edit", "2.8", 102, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 24, 100, 12);
+  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR {
+    return FALSE;
+  }, 0);
+  ASSERT_NE(dialog, nullptr);
+  const HWND height = GetDlgItem(dialog, 102);
+  SetFocus(height);
+  ASSERT_EQ(GetFocus(), height);
+  ScriptModalDialog([](HWND) { orv::testing::PressKey(VK_RETURN); });
+  EXPECT_EQ(RunMessageBoxDialog(dialog, "Yükseklik alanındaki değer geçersiz.", kCaption, MB_OK), IDOK);
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(GetFocus(), height) << "the keyboard went to another control";
+  DestroyWindow(dialog);
 }
 
 TEST_F(MessageBoxDialogTest, AQuestionBoxLooksAsItShould) {
