@@ -582,6 +582,7 @@ bool CProjectGeneralSheet::ConfirmOK() {
         Checked(&m_earthquake, IDC_PG_DUCTILITY_HIGH) || Checked(&m_earthquake, IDC_PG_DUCTILITY_NORMAL);
     if (judged && r > limit + Tolerance(limit)) {
       ShowMessageById(IDS_BAD_BEHAVIOUR_FACTOR, MB_ICONINFORMATION);
+      FocusRefusedItem(&m_earthquake, IDC_PG_BEHAVIOUR);
       return false;
     }
     if (m_concrete.m_opened && m_concrete.m_hWnd) {
@@ -596,6 +597,7 @@ bool CProjectGeneralSheet::ConfirmOK() {
       for (const auto& check : checks)
         if (m_concrete.ShownGrade(check.family) < minimum) {
           ShowMessageById(check.message, MB_ICONINFORMATION);
+          FocusRefusedItem(&m_concrete, ConcreteCombo(check.family));
           return false;
         }
     }

@@ -53,6 +53,7 @@ void CArrayCopyDlg::OnOK() {
     EnableWindow(FALSE);
     ShowMessageByIdFor(m_hWnd, IDS_ARRAY_BAD_COUNT, MB_OK | MB_ICONERROR);
     EnableWindow(TRUE);
+    FocusRefusedItem(this, IDC_ARRAY_COUNT);
     return;
   }
   double dx = 0, dy = 0;
@@ -62,6 +63,7 @@ void CArrayCopyDlg::OnOK() {
     EnableWindow(FALSE);
     ShowMessageByIdFor(m_hWnd, IDS_ARRAY_BAD_STEPS, MB_OK | MB_ICONERROR);
     EnableWindow(TRUE);
+    FocusRefusedItem(this, IDC_ARRAY_STEP_X);
     return;
   }
   if (g_objectSettings) {

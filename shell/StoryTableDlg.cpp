@@ -174,6 +174,7 @@ LRESULT CStoryTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
           ShowNumberRangeRefused(m_hWnd, title, kStoryTableLeastHeight, kStoryTableHeightLimit);
         else
           ShowNumberRangeRefused(m_hWnd, title, least, most);
+        notify->m_refused = 1;
       } else if (level) {
         story->SetElevation(value);
       } else if (story->SetHeight(value)) {
@@ -185,7 +186,8 @@ LRESULT CStoryTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
       break;
   }
   Refill();
-  // The grid stores the text settled on here: the stored value, so a refused one shows the old value again.
+  // The grid stores the text settled on here: the stored value, so a refused one shows the old value again once the
+  // user leaves the cell, which opens again with the refused text to be put right.
   char shown[STORY_NAME_SIZE] = {};
   m_grid.GetCellText(notify->m_row, notify->m_column, shown, sizeof shown);
   notify->m_text = shown;

@@ -47,7 +47,7 @@ bool CShownCells::CheckSizes(HWND dialog, CGridCtrl& grid, std::initializer_list
       char title[RES_STRING_SIZE] = {};
       LoadStringTo(size.title, title);
       ShowNumberRangeRefused(dialog, title, size.range->least * 100, size.range->most * 100);
-      grid.SelectCell(row, size.column);
+      grid.ReopenCell(row, size.column);
       return false;
     }
   return true;

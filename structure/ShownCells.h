@@ -34,7 +34,8 @@ class CShownCells {
   };
   // Refuses the first cell of the columns, row by row, that the user changed to a size outside its range, as the
   // sheets refuse a field, so that the table stores no member a file could not bring back: the message names the
-  // column's title and the range in centimetres, the cell is selected, and the answer is false.
+  // column's title and the range in centimetres, the cell opens in its editor with its text selected, and the answer
+  // is false.
   bool CheckSizes(HWND dialog, CGridCtrl& grid, std::initializer_list<SizeColumn> columns) const;
 
  private:

@@ -8,6 +8,7 @@
 #define UM_GRID_NOTIFY (WM_USER + 1)     // grid to its parent: a CGridNotify in lParam
 #define UM_EDITOR_SETTEXT (WM_USER + 2)  // drop list or field to its editor: choice index in wParam, text in lParam
 #define UM_GRID_MOVEEDIT (WM_USER + 3)   // editor to grid: move code in wParam, {row, column} left in lParam
+#define UM_GRID_REOPEN (WM_USER + 4)     // grid to itself: open the refused cell again once its editor has closed
 
 // The framework's edit commands, as the application framework numbers them.
 #ifndef ID_EDIT_COPY

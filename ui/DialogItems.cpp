@@ -56,6 +56,23 @@ void FocusDlgItem(CWnd* dialog, int item) {
   if (control) SetFocus(control);
 }
 
+void FocusRefusedItem(CWnd* dialog, int item) {
+  const HWND window = dialog ? dialog->GetSafeHwnd() : nullptr;
+  const HWND control = window ? ::GetDlgItem(window, item) : nullptr;
+  if (!control) return;
+  if (auto* page = dynamic_cast<CPropertyPage*>(dialog)) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(::GetParent(window)));
+    if (sheet && sheet->GetActivePage() != page) sheet->SetActivePage(page);
+  }
+  // The outermost dialog's keyboard handling selects an edit's text as it gives the focus, and remembers the item.
+  const HWND top = ::GetAncestor(control, GA_ROOT);
+  ::SendMessageA(top, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+  if (::GetFocus() != control) {
+    ::SetFocus(control);
+    ::SendMessageA(control, EM_SETSEL, 0, -1);
+  }
+}
+
 // Scroll-bar stepping
 
 namespace {

@@ -25,6 +25,10 @@ void EnableDlgItem(CWnd* dialog, int item, BYTE enable);
 int SetDlgItemString(CWnd* dialog, int item, const char* text);
 // Gives the item the focus when it exists.
 void FocusDlgItem(CWnd* dialog, int item);
+// Where a value the dialog refuses goes back to be put right, as a failed data exchange leaves it: the item takes the
+// focus with its whole text selected, through its dialog's keyboard handling, so that the dialog keeps it when it is
+// activated again; a page of a property sheet comes to the front first.
+void FocusRefusedItem(CWnd* dialog, int item);
 
 // The WM_VSCROLL and WM_HSCROLL handlers of dialogs with scroll-bar controls: after the framework's default
 // handling, a scroll-bar control (never the window's own bars) steps by 1 a line and 10 a page, or follows the

@@ -59,6 +59,7 @@ ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
 ON_NOTIFY_REFLECT(LVN_KEYDOWN, OnListKeyDown)
 ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
 ON_MESSAGE(UM_GRID_MOVEEDIT, OnMoveEdit)
+ON_MESSAGE(UM_GRID_REOPEN, OnReopenRefused)
 END_MESSAGE_MAP()
 
 CGridListCtrl::CGridListCtrl()
@@ -276,7 +277,7 @@ bool CGridListCtrl::CellEditorRect(int row, int column, int rightInset, CRect* w
   return true;
 }
 
-CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThrough) {
+CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThrough, LPCTSTR shown) {
   CRect where;
   if (!CellEditorRect(row, column, kCellMargin, &where)) return nullptr;
   const int subItem = GetColumnSubItem(column);
@@ -288,7 +289,7 @@ CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThro
     style |= ES_CENTER | ES_MULTILINE;
   else if ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT)
     style |= ES_RIGHT | ES_MULTILINE;
-  const CString text = GetItemText(row, subItem);
+  const CString text = shown ? CString(shown) : GetItemText(row, subItem);
   auto* editor = new CCellTextEditor(row, subItem, text, clickThrough);
   if (!editor->CreateEditor(style, where, this, IDC_CELL_EDITOR)) return nullptr;
   CGridNotify format;
@@ -358,6 +359,42 @@ void CGridListCtrl::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
   notify.m_text = info->item.pszText;
   const LRESULT answer = SendNotify(notify);
   StoreCommittedText(notify.m_row, notify.m_column, notify.m_text, answer);
+  if (!notify.m_refused || !m_hWnd) return;
+  // The editor that committed is still closing (and may yet ask to move on): the cell opens again after it.
+  m_refusedCell = {notify.m_row, notify.m_column, CString(info->item.pszText)};
+  PostMessage(UM_GRID_REOPEN);
+}
+
+LRESULT CGridListCtrl::OnReopenRefused(WPARAM, LPARAM) {
+  const RefusedCell refused = m_refusedCell;
+  m_refusedCell = RefusedCell();
+  if (refused.row < 0 || refused.row >= GetItemCount() || !IsWindowVisible() || !IsWindowEnabled()) return 0;
+  // A table whose dialog has ended, or stands behind a modal window, takes the focus no more.
+  CWnd* top = GetTopLevelParent();
+  if (top && !top->IsWindowEnabled()) return 0;
+  for (int column = 0; column < GetColumnCount(); ++column)
+    if (GetColumnSubItem(column) == refused.subItem) {
+      ReopenCell(refused.row, column, refused.text);
+      break;
+    }
+  return 0;
+}
+
+void CGridListCtrl::ReopenCell(int row, int column, LPCTSTR text) {
+  if (row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount()) return;
+  SelectOnly(row);
+  if (column != m_currentColumn) {
+    m_currentColumn = column;
+    InvalidateRow(row);
+  }
+  EnsureColumnVisible(column);
+  const EditMode mode = GetColumnEditMode(GetColumnSubItem(column));
+  if (mode == EDIT_TEXT)
+    EditCellText(row, column, FALSE, text);
+  else if (mode == EDIT_NONE)
+    SetFocus();
+  else
+    OpenEditor(row, column, FALSE);
 }
 
 // Selection and the current cell

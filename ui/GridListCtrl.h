@@ -31,6 +31,9 @@ class CGridNotify {
   HFONT m_font = nullptr;
   CString m_text;
   CStringArray* m_choices = nullptr;
+  // Set by the parent answering a committed text it refuses (after telling the user why): the cell's editor opens
+  // again holding the text typed, selected, for the user to put right, as a refused field of a dialog keeps the focus.
+  BYTE m_refused = 0;
 };
 
 class CGridListCtrl;
@@ -69,8 +72,12 @@ class CGridListCtrl : public CListCtrl {
   int HitTestCell(CPoint point, int& column);
   BOOL GetCellRect(int row, int column, CRect& rect);
   BOOL EnsureColumnVisible(int column);
-  CCellTextEditor* EditCellText(int row, int column, BOOL clickThrough);
+  // `text`: what the editor starts with, the cell's own text when null.
+  CCellTextEditor* EditCellText(int row, int column, BOOL clickThrough, LPCTSTR text = nullptr);
   CDropListCellEditor* EditCellChoice(int row, int column, BOOL editable, BOOL clickThrough);
+  // The cell takes the focus again in its editor, holding `text` (the cell's own when null) selected, its row the only
+  // one selected and the cell in view: where a value the table refuses goes back to be put right.
+  void ReopenCell(int row, int column, LPCTSTR text = nullptr);
   LRESULT SendNotify(CGridNotify& notify);
   // Fills in what every notification of a cell carries: its code, this control and the cell with its row's data.
   void PrepareNotify(CGridNotify& notify, int code, int row, int column);
@@ -135,6 +142,7 @@ class CGridListCtrl : public CListCtrl {
   afx_msg void OnListKeyDown(NMHDR* pNotifyStruct, LRESULT* pResult);
   afx_msg void OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
   afx_msg LRESULT OnMoveEdit(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnReopenRefused(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   COLORREF m_textColour;
@@ -168,6 +176,14 @@ class CGridListCtrl : public CListCtrl {
   // Set while the grid adds its own bars, whose frame change is no resize of the list.
   bool m_keepingBars = false;
   int m_sizeDepth = 0;
+
+  // A refused text and its cell (row, subitem), waiting for its editor to close before the cell opens again.
+  struct RefusedCell {
+    int row = -1;
+    int subItem = -1;
+    CString text;
+  };
+  RefusedCell m_refusedCell;
 
   // The row that had the focus state when the last press came: a click on it opens an editor, a click on any
   // other row only selects it.

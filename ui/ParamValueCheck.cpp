@@ -9,6 +9,7 @@
 #include "foundation/TextUtils.h"
 #include "resources/shared.h"
 #include "resources/ui.h"
+#include "ui/DialogItems.h"
 
 bool ParamValueAcceptable(double value, ParamValueRule rule) {
   // A NaN keeps no rule; a field's text never reads as one, but a stored value may.
@@ -57,10 +58,7 @@ bool CheckParamValues(CWnd* dialog, const ParamValueField* fields, size_t count)
     char message[512];
     FormatResString(message, sizeof message, IDS_PARAM_VALUE_REFUSED, ParamFieldLabel(window, fields[i].item).c_str());
     ShowMessageTextFor(window, message, MB_OK | MB_ICONWARNING);
-    if (const HWND edit = ::GetDlgItem(window, fields[i].item)) {
-      ::SetFocus(edit);
-      ::SendMessageA(edit, EM_SETSEL, 0, -1);
-    }
+    FocusRefusedItem(dialog, fields[i].item);
     return false;
   }
   return true;
@@ -134,10 +132,7 @@ bool CheckNumberRanges(CWnd* dialog, const NumberRangeField* fields, size_t coun
     if (number && value >= field.least && value <= field.most) continue;
     ShowNumberRangeRefused(window, field.label ? std::string(field.label) : ParamFieldLabel(window, field.item),
                            field.least, field.most);
-    if (const HWND edit = ::GetDlgItem(window, field.item)) {
-      ::SetFocus(edit);
-      ::SendMessageA(edit, EM_SETSEL, 0, -1);
-    }
+    FocusRefusedItem(dialog, field.item);
     return false;
   }
   return true;

@@ -24,8 +24,8 @@ struct ParamValueField {
 bool ParamValueAcceptable(double value, ParamValueRule rule);
 
 // Checks the fields in order. The first whose value breaks its rule is refused: a message names the label written
-// before it in the dialog, the field takes the focus with its text selected, and the answer is false. True when every
-// field keeps its rule.
+// before it in the dialog, the field takes the focus with its text selected (its page brought to the front), and the
+// answer is false. True when every field keeps its rule.
 bool CheckParamValues(CWnd* dialog, const ParamValueField* fields, size_t count);
 template <size_t N>
 bool CheckParamValues(CWnd* dialog, const ParamValueField (&fields)[N]) {
