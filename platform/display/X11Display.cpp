@@ -289,8 +289,8 @@ struct X11Display::Impl {
   int depth = 24;
   GC gc = nullptr;
   Atom wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0, utf8String = 0, netWmState = 0,
-       netWmStateAbove = 0, netWmStateModal = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0,
-       clipboard = 0, targets = 0, textTarget = 0, incr = 0, transfer = 0, xdndAware = 0, xdndEnter = 0,
+       netWmStateAbove = 0, netWmStateModal = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeUtility = 0,
+       typeMenu = 0, clipboard = 0, targets = 0, textTarget = 0, incr = 0, transfer = 0, xdndAware = 0, xdndEnter = 0,
        xdndPosition = 0, xdndStatus = 0, xdndLeave = 0, xdndDrop = 0, xdndFinished = 0, xdndSelection = 0,
        xdndTypeList = 0, xdndActionCopy = 0, uriList = 0;
 
@@ -565,7 +565,12 @@ struct X11Display::Impl {
     const WindowObject* w = LookupWindow(window);
     if (!w) return;
     const bool captioned = (w->style & WS_CAPTION) == WS_CAPTION;
-    const bool overrideRedirect = ((w->style & WS_POPUP) && !captioned) || (w->exStyle & WS_EX_TOOLWINDOW);
+    // A popup without a caption (a menu, a tool tip, a drop-down list) is no window the window manager may place,
+    // frame or focus. A captioned tool window (a floating bar) is one of the program's windows like its dialogs:
+    // transient for its owner, so that it stays above it and another program's window goes over both, as an owned
+    // window does on Windows; only WS_EX_TOPMOST puts a window above every program's.
+    const bool overrideRedirect = (w->style & WS_POPUP) && !captioned;
+    const bool tool = (w->exStyle & WS_EX_TOOLWINDOW) != 0;
     XSetWindowAttributes attributes{};
     attributes.override_redirect = overrideRedirect ? True : False;
     XChangeWindowAttributes(display, t.xwindow, CWOverrideRedirect, &attributes);
@@ -573,7 +578,7 @@ struct X11Display::Impl {
     const long motif[5] = {2 /* decorations given */, 0, 0 /* none */, 0, 0};
     XChangeProperty(display, t.xwindow, motifHints, motifHints, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(motif), 5);
-    Atom type = overrideRedirect ? typeMenu : (w->owner ? typeDialog : typeNormal);
+    Atom type = overrideRedirect ? typeMenu : tool ? typeUtility : (w->owner ? typeDialog : typeNormal);
     XChangeProperty(display, t.xwindow, netWmWindowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
     auto owner = windows.find(w->owner);
@@ -599,7 +604,9 @@ struct X11Display::Impl {
     XSetWMNormalHints(display, t.xwindow, &hints);
     XWMHints wmHints{};
     wmHints.flags = InputHint;
-    wmHints.input = True;
+    // A tool window takes no activation from a click (its owner stays active): the window manager gives it no focus,
+    // which the layer asks for itself when one of its fields takes the keyboard.
+    wmHints.input = tool ? False : True;
     XSetWMHints(display, t.xwindow, &wmHints);
     SetTitle(t, w->text);
   }
@@ -1122,6 +1129,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   impl->netWmWindowType = atom("_NET_WM_WINDOW_TYPE");
   impl->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
   impl->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+  impl->typeUtility = atom("_NET_WM_WINDOW_TYPE_UTILITY");
   impl->typeMenu = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
   impl->clipboard = atom("CLIPBOARD");
   impl->targets = atom("TARGETS");
@@ -1251,6 +1259,12 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
     impl_->PrepareForMapping(window, t);
     XMapRaised(d, t.xwindow);
     t.mapped = true;
+    // A window it owns that is up already (a floating bar shown before its frame) named it as its owner while the
+    // window manager knew no such window: named again now, it is kept above it.
+    for (const auto& [owned, o] : impl_->windows) {
+      const WindowObject* w = o.mapped && o.xwindow ? LookupWindow(owned) : nullptr;
+      if (w && w->owner == window) XSetTransientForHint(d, o.xwindow, t.xwindow);
+    }
   } else if (const WindowObject* w = LookupWindow(window)) {
     impl_->SetTitle(t, w->text);
   }

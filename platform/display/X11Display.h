@@ -12,8 +12,8 @@ namespace orv::platform {
 // Each top-level window (frame, dialog, popup) is one undecorated X window showing its whole surface, caption and
 // frame included: the layer draws the classic non-client area itself, so what is on screen is exactly what the
 // headless surface holds. Window managers are asked through _MOTIF_WM_HINTS to add no decoration of their own.
-// Popups without a caption and tool windows are override-redirect (menus, tool tips); owned windows are
-// transient for their owner; WS_EX_TOPMOST asks for _NET_WM_STATE_ABOVE. Texts reach X as UTF-8.
+// Popups without a caption are override-redirect (menus, tool tips); owned windows, captioned tool windows (floating
+// bars) among them, are transient for their owner; WS_EX_TOPMOST asks for _NET_WM_STATE_ABOVE. Texts reach X as UTF-8.
 class X11Display : public DisplayBackend {
  public:
   // Connects to `displayName` (null: $DISPLAY); null when no server answers.

@@ -359,11 +359,37 @@ bool XSession::OnTop(Window window) const {
   Window highest = 0;
   for (unsigned i = count; i-- > 0 && !highest;) {
     XWindowAttributes a;
-    if (XGetWindowAttributes(x_, children[i], &a) && a.map_state == IsViewable && !a.override_redirect)
+    if (XGetWindowAttributes(x_, children[i], &a) && a.map_state == IsViewable && !SetAside(children[i], a))
       highest = children[i];
   }
   if (children) XFree(children);
   return highest == top;
+}
+
+bool XSession::SetAside(Window top, const XWindowAttributes& attributes) const {
+  if (attributes.override_redirect) return true;
+  const Atom windowType = XInternAtom(x_, "_NET_WM_WINDOW_TYPE", False);
+  const Atom utility = XInternAtom(x_, "_NET_WM_WINDOW_TYPE_UTILITY", False);
+  const auto isUtility = [&](Window w) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(x_, w, windowType, 0, 1, False, XA_ATOM, &type, &format, &count, &after,
+                                          &data) == Success &&
+                       data && count == 1 && *reinterpret_cast<Atom*>(data) == utility;
+    if (data) XFree(data);
+    return found;
+  };
+  if (isUtility(top)) return true;
+  // A window manager's frame holds the window itself one level down.
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  bool utilityInside = false;
+  if (XQueryTree(x_, top, &root, &parent, &children, &count))
+    for (unsigned i = 0; i < count && !utilityInside; ++i) utilityInside = isUtility(children[i]);
+  if (children) XFree(children);
+  return utilityInside;
 }
 
 Window XSession::TopLevelAt(int x, int y, bool overrideRedirect) const {
@@ -374,7 +400,7 @@ Window XSession::TopLevelAt(int x, int y, bool overrideRedirect) const {
   for (unsigned i = count; i-- > 0 && !found;) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(x_, children[i], &a) || a.map_state != IsViewable) continue;
-    if (a.override_redirect && !overrideRedirect) continue;
+    if (!overrideRedirect && SetAside(children[i], a)) continue;
     if (x >= a.x && x < a.x + a.width + 2 * a.border_width && y >= a.y && y < a.y + a.height + 2 * a.border_width)
       found = children[i];
   }

@@ -76,15 +76,15 @@ class XSession {
   // The titles of every viewable top-level window, top first (for failure messages).
   std::vector<std::string> Titles() const;
   // True when the window is viewable and its top-level window is the top of the stack (override-redirect windows
-  // such as tool tips and menus aside).
+  // such as tool tips and menus aside, and the floating bars).
   bool OnTop(Window window) const;
   WindowBox BoxOf(Window window) const;
   // True when keys typed now go to the window's top-level window: the server's input focus is in it (the program
   // owning it has taken the focus it was clicked for).
   bool HasKeyboard(Window window) const;
   // The top-level window (a child of the root, so a window manager's frame where one is) that a person sees at a
-  // point of the screen, override-redirect ones (tool tips, menus, floating bars, the splash picture) counted only
-  // when asked; and the top-level window holding a window.
+  // point of the screen, override-redirect ones (tool tips, menus, the splash picture) and the floating bars counted
+  // only when asked; and the top-level window holding a window.
   Window TopLevelAt(int x, int y, bool overrideRedirect = false) const;
   Window TopLevelOf(Window window) const;
 
@@ -121,6 +121,9 @@ class XSession {
   // the letter is none of them or no key is free.
   unsigned char TurkishKey(unsigned char letter, bool* capital);
   void Walk(Window window, int depth, const std::function<void(Window)>& visit) const;
+  // Whether a top-level window is set aside as a tool tip or menu is: override-redirect, or a floating bar (a utility
+  // window, in a window manager's frame where one is).
+  bool SetAside(Window top, const XWindowAttributes& attributes) const;
 
   int width_, height_;
   std::string name_;
