@@ -48,6 +48,12 @@ BOOL CSectionPerspectiveDlg::OnInitDialog() {
     });
   }
   ::SendMessageA(cameras, LB_SETCURSEL, 0, 0);
+  // Without a camera there is nothing to look from: the user is told where to define one, as the render sheet does,
+  // and the dialog closes before it shows.
+  if (m_cameras.empty()) {
+    ShowMessageById(IDS_NO_CAMERA, MB_OK | MB_ICONEXCLAMATION);
+    EndDialog(IDCANCEL);
+  }
   return TRUE;
 }
 

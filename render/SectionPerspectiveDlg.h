@@ -14,6 +14,7 @@ class CSectionPerspectiveDlg : public CBaseDialog {
   CSectionPerspectiveDlg(CWnd* parent, int32_t renderMode);
   ~CSectionPerspectiveDlg() override;
 
+  // Lists the sections and the cameras; with no camera in the project it says that one must be defined and ends.
   BOOL OnInitDialog() override;
   // Closes, then shows the selected section from the selected camera when both are there.
   void OnOK() override;

@@ -289,4 +289,22 @@ TEST_F(SectionDialogsTest, ThePerspectiveListsOnlyCamerasAndShowsTheCutBuildingF
   }
 }
 
+// With no camera in the project "Kesit Render" and "Kesit Perspektif" say that one must be defined first, as the
+// render commands do, and show neither their dialog nor a picture.
+TEST_F(SectionDialogsTest, WithoutACameraThePerspectiveSaysThatOneMustBeDefinedFirst) {
+  auto* light = new CLight(plan_, LIGHT_SUBTYPE_POINT);
+  light->AssignHandle();
+  plan_->GetObjectTable()->Add(light);
+  for (UINT command : {ID_SECTION_RENDER, ID_SECTION_PERSPECTIVE}) {
+    SCOPED_TRACE(command);
+    const int32_t windows = app_->mainFrame->renderWindows.GetCount();
+    orv::testing::ExpectMessageBox(IDOK, "Perspektif görüntü almak için \n En az bir kamera tanımlamalısınız !");
+    app_->mainFrame->SendMessage(WM_COMMAND, command, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u) << "nothing was said";
+    EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
+    EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows);
+  }
+}
+
 }  // namespace
