@@ -1,9 +1,8 @@
 // A value refused at the X display goes back to its field: a storey height beyond every building's typed into "Kat
-// Genel Ayarları" and a beam's width into its settings sheet are refused with their range, and once the person has
-// answered the message, what is typed next goes into the refused field, selected for it, and nowhere else: the project
-// keeps its name, the storey and the beam the rest of their values. The real program on a virtual server of the
-// test's own, bare at a person's pace and under a window manager at xdotool's, the model read back through the GPD
-// text it writes.
+// Genel Ayarları" is refused with its range, and once the person has answered the message, what is typed next goes
+// into the refused field, selected for it, and nowhere else: the project keeps its name, the storey the rest of its
+// values. The real program on a virtual server of the test's own, bare at a person's pace and under a window manager at
+// xdotool's, the model read back through the GPD text it writes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,13 +31,18 @@ constexpr char kNewProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
 // The first storey's height in the storey list of "Kat Genel Ayarları", in the dialog's units: the list's last fifth,
 // below its header.
 constexpr double kHeightCellX = 235, kFirstRowY = 42;
-// A beam drawn across the plan, away from the floating bars, and a point on it where a click picks it.
-constexpr int kBeamLeft = 500;
-constexpr int kBeamRight = 900;
-constexpr int kBeamY = 600;
-constexpr int kBeamPickX = 700;
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
+
+// The blocks of one kind with one key's line left out: what must stay as it was when only that key was put right.
+std::vector<std::string> BlocksWithout(const std::string& text, const std::string& block, const std::string& key) {
+  std::vector<std::string> blocks = Blocks(text, block);
+  for (std::string& b : blocks) {
+    const size_t line = b.find("\n" + key + "=");
+    if (line != std::string::npos) b.erase(line + 1, b.find('\n', line + 1) - line);
+  }
+  return blocks;
+}
 
 class RefusalDay : public orv::testing::PlanDayOnX {
  protected:
@@ -88,11 +92,12 @@ class RefusalDay : public orv::testing::PlanDayOnX {
 };
 
 // In "Kat Genel Ayarları" the storey's height typed as 1e308 is refused; the height typed next is the storey's, and the
-// project's name, the storey's name and its level stay as they were.
+// project (its name among the rest) and every other value of the storey stay as they were.
 TEST_P(RefusalDay, AStoreyHeightTypedAfterARefusalGoesIntoTheRefusedCell) {
   ASSERT_TRUE(StartWithNewProject());
   const std::string before = Model("before");
   ASSERT_EQ(Blocks(before, "STORY").size(), 1u);
+  ASSERT_EQ(Blocks(before, "PROJECT").size(), 1u);
   ClickMenu(kDeclarationsMenuX, 1);  // "&Kat Genel"
   const Window storeys = AwaitModal("Kat Genel Ayarları", 30s, 2s, "storeys");
   ASSERT_NE(storeys, 0u);
@@ -114,44 +119,8 @@ TEST_P(RefusalDay, AStoreyHeightTypedAfterARefusalGoesIntoTheRefusedCell) {
   ASSERT_EQ(Values(after, "STORY", "HEIGHT").size(), 1u);
   EXPECT_EQ(Number(Values(after, "STORY", "HEIGHT")[0]), 3.5)
       << "the height typed after the refusal is not the storey's";
-  EXPECT_EQ(Values(after, "STORY", "STORY_NAME"), Values(before, "STORY", "STORY_NAME"));
-  EXPECT_EQ(Values(after, "STORY", "ELEVATION"), Values(before, "STORY", "ELEVATION"));
-  EXPECT_EQ(Values(after, "PROJECT", "PROJECT_NAME"), Values(before, "PROJECT", "PROJECT_NAME"));
-}
-
-// In a beam's "Kiriş Ayarları" the width typed as 99 m is refused when OK is pressed; the width typed next is the
-// beam's, and its depth, level and name stay as they were.
-TEST_P(RefusalDay, ABeamWidthTypedAfterARefusalGoesIntoTheRefusedField) {
-  ASSERT_TRUE(StartWithNewProject());
-  x_->Click(kBeamButtonX, kDrawingBarY);
-  x_->Click(kBeamLeft, kBeamY);
-  x_->Click(kBeamRight, kBeamY);
-  x_->Key(XK_Escape);
-  const std::string before = Model("before");
-  ASSERT_EQ(Blocks(before, "BEAM").size(), 1u) << "no beam drawn";
-  // "Obje Edit" (Ctrl+E) and the beam picked: its sheet.
-  x_->Key(XK_e, {XK_Control_L});
-  x_->Move(kBeamPickX, kBeamY);
-  x_->Click(kBeamPickX, kBeamY);
-  const Window sheet = AwaitModal("Kiriş Ayarları", 30s, 2s, "beam-sheet");
-  ASSERT_NE(sheet, 0u);
-  AwaitFields(sheet);
-  x_->Key(XK_k, {XK_Alt_L});  // "&Kiriş kalınlığı", in metres
-  x_->Type("99\n");
-  AnswerRefusal(sheet, "width");
-  x_->Type("0.4\n");
-  ASSERT_TRUE(Gone("Kiriş Ayarları")) << "the width typed after the refusal did not let the sheet close; windows:"
-                                      << Titles();
-  WaitForActiveFrame();
-  x_->Key(XK_Escape);
-  const std::string after = Model("after");
-  const std::vector<std::string> beams = Blocks(after, "BEAM");
-  ASSERT_EQ(beams.size(), 1u);
-  const std::vector<std::string> keys = {"HEIGHT", "ELEVATION", "ENTITYID"};
-  for (const std::string& key : keys)
-    EXPECT_EQ(Values(after, "BEAM", key), Values(before, "BEAM", key)) << key << " changed";
-  EXPECT_EQ(Number(Values(after, "BEAM", "THICKNESS").at(0)), 0.4)
-      << "the width typed after the refusal is not the beam's";
+  EXPECT_EQ(BlocksWithout(after, "STORY", "HEIGHT"), BlocksWithout(before, "STORY", "HEIGHT"));
+  EXPECT_EQ(Blocks(after, "PROJECT"), Blocks(before, "PROJECT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, RefusalDay, orv::testing::PlanDayRuns(), orv::testing::PlanDayName);

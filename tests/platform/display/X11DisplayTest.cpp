@@ -29,6 +29,7 @@
 // Xlib's region type shares its name with the layer's; the test needs neither.
 #define Region XlibRegion
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #undef Region
 
@@ -1254,6 +1255,59 @@ TEST_P(X11Modal, ADialogOpenedByAClickStandsInFrontPaintedAndFocusedAndTheFrameT
   ASSERT_TRUE(Pump([&] { return checked; }, 8000)) << "the click at " << at.x << "," << at.y << " opened no dialog";
   EXPECT_TRUE(IsWindowEnabled(frame));
   EXPECT_EQ(GetActiveWindow(), frame);
+}
+
+// A captioned tool window (a floating bar) is one of the program's own windows: the window manager keeps it above the
+// frame that owns it, shown before the frame or after, and another program's window raised over them covers it as it
+// covers the frame, until the frame comes to the front again and brings it along.
+TEST_P(X11Modal, AToolWindowStaysAboveItsFrameButNotAboveAnotherProgramsWindow) {
+  if (x11_ == nullptr) return;  // the fixture reported the missing server
+  if (GetParam() && FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  if (GetParam() && !StartWindowManager()) return MissingTool("openbox cannot be started, so no window manager runs");
+  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 40, 40, 600, 420, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND tool = CreateWindowExA(WS_EX_TOOLWINDOW, "X11Painted", "Koordinat", WS_POPUP | WS_CAPTION, 100, 100, 200, 100,
+                              frame, nullptr, nullptr, nullptr);
+  ASSERT_NE(tool, nullptr);
+  // The bar comes up before its frame, as the program's floating bars do.
+  ShowWindow(tool, SW_SHOWNOACTIVATE);
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  const ::Window xframe = x11_->XWindowOf(frame), xtool = x11_->XWindowOf(tool);
+  ASSERT_TRUE(Pump([&] { return Viewable(xframe) && Viewable(xtool); }, 10000)) << "the frame or the bar is not up";
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(probe_, xtool, &attributes));
+  EXPECT_FALSE(attributes.override_redirect) << "the bar stands outside the window manager's stacking";
+  ::Window owner = 0;
+  EXPECT_TRUE(XGetTransientForHint(probe_, xtool, &owner) && owner == xframe) << "the bar is not named as the frame's";
+  EXPECT_TRUE(Pump([&] { return StackingPlace(xtool) > StackingPlace(xframe); }, 5000))
+      << "the bar lies under its frame";
+
+  // Another program's window raised over both.
+  const ::Window other = XCreateSimpleWindow(probe_, DefaultRootWindow(probe_), 60, 60, 400, 300, 0, 0,
+                                             WhitePixel(probe_, DefaultScreen(probe_)));
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = 60;
+  hints.y = 60;
+  hints.width = 400;
+  hints.height = 300;
+  XSetWMNormalHints(probe_, other, &hints);
+  XMapRaised(probe_, other);
+  XFlush(probe_);
+  EXPECT_TRUE(Pump([&] { return Viewable(other) && StackingPlace(other) > StackingPlace(xtool); }, 5000))
+      << "the bar stays above another program's window";
+
+  // A window manager brings the frame clicked to the front, and its bar with it; a bare server raises nothing.
+  if (GetParam()) {
+    EXPECT_EQ(RunProgram({"xdotool", "mousemove", "550", "420", "click", "1"}, display_), 0);
+    EXPECT_TRUE(Pump(
+        [&] { return StackingPlace(xframe) > StackingPlace(other) && StackingPlace(xtool) > StackingPlace(xframe); },
+        5000))
+        << "the bar does not come back in front with its frame";
+  }
+  XDestroyWindow(probe_, other);
+  XFlush(probe_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, X11Modal, ::testing::Values(false, true),
