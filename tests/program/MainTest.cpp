@@ -52,7 +52,9 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
   return pid;
 }
 
-// Waits for the process to end within `seconds`; its exit code, or -1 when it did not end (or was killed).
+// Waits for the process to end within `seconds`; its exit code, or -1 when a signal ended it or it did not end in
+// time. One that did not is killed: left running, it would hold the test's output open, and the test runner would
+// wait on it long after the test had failed.
 int WaitFor(pid_t pid, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -60,8 +62,14 @@ int WaitFor(pid_t pid, int seconds) {
     if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
   return -1;
 }
+
+// A window the program shuts between the test listing it and asking after it (the menu an Escape closes) is no
+// fault of the test's; Xlib's own handler would end the test there, leaving its server and the program running.
+int IgnoreMainTestXError(Display*, XErrorEvent*) { return 0; }
 
 class ProgramOnX11 : public orv::testing::PlatformTest {
  protected:
@@ -80,6 +88,7 @@ class ProgramOnX11 : public orv::testing::PlatformTest {
       StartServer();
     }
     if (!x_) return MissingTool("no Xvfb server could be started and reached (last tried " + display_ + ")");
+    XSetErrorHandler(IgnoreMainTestXError);
     // The program's folder, holding its data folders, is the test's own folder (the current one).
     std::filesystem::create_directory(ProgramPath("RUD"));
     std::filesystem::create_directory(ProgramPath("STAIR"));
