@@ -293,8 +293,13 @@ void CProject::WriteBody(CBinaryFile& stream) const {
     const CViewStateBytes viewState(stream);
     stream.WriteInt(m_workingMode);
   }
-  stream.WriteInt(m_nextHandle);
-  stream.WriteInt(m_nextNodeId);
+  {
+    // The next free handle and node number move on their own (a take-off numbers the members it builds for a
+    // while from them): a counter moving alone holds no work to lose.
+    const CViewStateBytes viewState(stream);
+    stream.WriteInt(m_nextHandle);
+    stream.WriteInt(m_nextNodeId);
+  }
   for (const auto& text : m_texts) stream.WriteString(text);
   for (double area : m_areas) stream.WriteDouble(area);
   for (int32_t count : m_storeyCounts) stream.WriteInt(count);

@@ -790,7 +790,10 @@ TEST_F(ProjectFile, TheFingerprintTellsEveryChangeOfWhatASaveWritesAndNoneOfTheV
     EXPECT_FALSE(project.HasUnsavedChanges());
   }
   // The plan worked in and the window in front are how the project is shown; the options a render, a print, a
-  // report or a take-off ran with, how it was last put out.
+  // report or a take-off ran with, how it was last put out; the next free handle and node number, counters a
+  // take-off moves on as it numbers the members it builds for a while.
+  project.m_nextHandle += 7;
+  project.m_nextNodeId += 3;
   project.m_workingMode = WORKING_MODE_CEILING;
   project.m_activeWindowIndex = 2;
   g_objectSettings->m_render.m_imageWidth = 320;

@@ -309,6 +309,18 @@ TEST_F(SaveQuestionScenario, EveryChangeIsAskedAboutKeptByCancelAndSavedByYes) {
 TEST_F(SaveQuestionScenario, LookingReportingRenderingAndPrintingAskNothing) {
   Choose(ID_STRUCT_ANALYSIS_AND_DESIGN, 1);
   ExpectAskedKeptAndSaved();
+  const auto takeOff = [&](UINT formwork, UINT bars) {
+    ScriptModalDialog([=](HWND dialog) {
+      ::CheckDlgButton(dialog, IDC_QR_FORMWORK, formwork);
+      ::CheckDlgButton(dialog, IDC_QR_CONCRETE, BST_CHECKED);
+      ::CheckDlgButton(dialog, IDC_QR_REBAR, bars);
+      ::SendMessageA(::GetDlgItem(dialog, IDC_QR_SELECT_ALL), BM_CLICK, 0, 0);
+      ::SendMessageA(::GetDlgItem(dialog, IDC_QR_CREATE_REPORT), BM_CLICK, 0, 0);
+    });
+    std::filesystem::remove(ProgramPath(REPORT_COMMAND_FILE));
+    Choose(ID_REPORT_QUANTITIES);
+    EXPECT_TRUE(std::filesystem::exists(ProgramPath(REPORT_COMMAND_FILE))) << "no take-off written";
+  };
   const struct {
     const char* what;
     std::function<void()> look;
@@ -326,19 +338,9 @@ TEST_F(SaveQuestionScenario, LookingReportingRenderingAndPrintingAskNothing) {
          Choose(ID_REPORT_COLUMNS);
          EXPECT_TRUE(std::filesystem::exists(ProgramPath(REPORT_COMMAND_FILE))) << "no report written";
        }},
-      {"a take-off of other choices",
-       [&] {
-         ScriptModalDialog([](HWND dialog) {
-           ::CheckDlgButton(dialog, IDC_QR_FORMWORK, BST_UNCHECKED);
-           ::CheckDlgButton(dialog, IDC_QR_CONCRETE, BST_CHECKED);
-           ::CheckDlgButton(dialog, IDC_QR_REBAR, BST_UNCHECKED);
-           ::SendMessageA(::GetDlgItem(dialog, IDC_QR_SELECT_ALL), BM_CLICK, 0, 0);
-           ::SendMessageA(::GetDlgItem(dialog, IDC_QR_CREATE_REPORT), BM_CLICK, 0, 0);
-         });
-         std::filesystem::remove(ProgramPath(REPORT_COMMAND_FILE));
-         Choose(ID_REPORT_QUANTITIES);
-         EXPECT_TRUE(std::filesystem::exists(ProgramPath(REPORT_COMMAND_FILE))) << "no take-off written";
-       }},
+      {"a take-off of other choices", [&] { takeOff(BST_UNCHECKED, BST_UNCHECKED); }},
+      // The bars' and the formwork's take-off number the members they build for a while from the project's counters.
+      {"the take-off of formwork, concrete and bars", [&] { takeOff(BST_CHECKED, BST_CHECKED); }},
       {"the plot settings of another print",
        [&] {
          ScriptModalDialog([](HWND dialog) {
