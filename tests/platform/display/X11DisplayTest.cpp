@@ -185,6 +185,16 @@ class X11Screen : public ::testing::Test {
     return frame;
   }
 
+  // A frame whose child has the focus, the X keyboard given to the frame (as a window manager gives it), settled.
+  HWND FrameWithTheKeyboard(HWND* child) {
+    HWND frame = OpenFrame(child);
+    SetFocus(*child);
+    XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+    XSync(probe_, False);
+    Pump([] { return false; }, 200);
+    return frame;
+  }
+
   // Lets the server and the layer trade events until `done` holds or a few seconds pass.
   bool Pump(const std::function<bool()>& done, int milliseconds = 3000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -549,11 +559,7 @@ TEST_F(X11Screen, ClicksKeepTheServersTimeOfThemHoweverLateTheyAreRead) {
 TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
-  HWND frame = OpenFrame(&child);
-  SetFocus(child);
-  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
-  XSync(probe_, False);
-  Pump([] { return false; }, 200);
+  FrameWithTheKeyboard(&child);
   ASSERT_EQ(RunProgram({"xdotool", "key", "alt+x", "F10"}, display_), 0);
   std::vector<std::pair<UINT, WPARAM>> seen;
   Pump([&] {
@@ -613,11 +619,7 @@ TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
 TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
-  HWND frame = OpenFrame(&child);
-  SetFocus(child);
-  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
-  XSync(probe_, False);
-  Pump([] { return false; }, 200);
+  FrameWithTheKeyboard(&child);
   ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
   ASSERT_TRUE(Pump([] { return (GetKeyState(VK_MENU) & 0x8000) != 0; }));
   XSetInputFocus(probe_, PointerRoot, RevertToPointerRoot, CurrentTime);
@@ -683,11 +685,7 @@ TEST_F(X11Screen, ShiftHeldAsTheKeyboardMovesBetweenWindowsOfOursStaysDown) {
 TEST_F(X11Screen, AKeyQueuedBeforeTheKeyboardGoesElsewhereKeepsTheShiftItWasTypedWith) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
-  HWND frame = OpenFrame(&child);
-  SetFocus(child);
-  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
-  XSync(probe_, False);
-  Pump([] { return false; }, 200);
+  FrameWithTheKeyboard(&child);
   ASSERT_EQ(RunProgram({"xdotool", "keydown", "shift"}, display_), 0);
   ASSERT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) < 0; }));
   g_received.clear();
