@@ -680,6 +680,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
   if (!msg || !dialog || !IsWindow(dialog)) return FALSE;
   if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
+  const KeyHandlingScope keys(msg->message);
   HWND focus = GetFocus();
   HWND target = msg->hwnd;
   const WORD code = Code(target, msg);

@@ -258,10 +258,16 @@ void InjectKey(int virtualKey, bool down) {
     QueueKeyEvent(msg, virtualKey, down, menuRelease);
     return;
   }
-  if (ResolveKeyMessage(msg))
-    QueueInputMessage(msg, virtualKey, down, menuRelease);
-  else
+  if (!ResolveKeyMessage(msg)) {
     ApplyQueuedKeyState(virtualKey, down);
+    return;
+  }
+  // Behind keys not yet taken, the key follows the focus they move (a mnemonic, Tab), as keys typed ahead do on
+  // Windows, where a key goes to the window that has the focus when the program reads it.
+  if (InputQueued())
+    QueueKeyFollowingFocus(msg, virtualKey, down, menuRelease);
+  else
+    QueueInputMessage(msg, virtualKey, down, menuRelease);
 }
 
 bool ResolveKeyMessage(MSG& msg) {

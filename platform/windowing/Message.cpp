@@ -21,8 +21,10 @@ struct QueuedMessage {
   int keyChange;
   bool keyDown;
   bool altAlone;
-  bool unresolved = false;  // a pointer event not yet given a window
-  bool stateOnly = false;   // no message: a key's state changes when the queue reaches it
+  bool unresolved = false;    // a pointer or key event not yet given a window
+  bool stateOnly = false;     // no message: a key's state changes when the queue reaches it
+  bool followsFocus = false;  // a key typed ahead: another window if keys before it move the focus
+  uint64_t focusMoves = 0;    // the focus moves keys had made as it was queued
 };
 
 struct Timer {
@@ -47,6 +49,8 @@ struct MessageState {
   std::vector<std::string> atoms;  // atom 0xC000 + i
   std::function<void(const std::string&)> stuckReporter;
   bool lastAltAlone = false;
+  int keyHandling = 0;  // key messages being handled
+  uint64_t focusMovesByKeys = 0;
 };
 
 MessageState& Q() {
@@ -78,13 +82,17 @@ bool Resolve(std::deque<QueuedMessage>& queue, size_t index) {
   QueuedMessage entry = queue[index];
   queue.erase(queue.begin() + static_cast<ptrdiff_t>(index));
   const UINT m = entry.msg.message;
-  const bool kept =
-      m >= WM_KEYFIRST && m <= WM_KEYLAST ? ResolveKeyMessage(entry.msg) : ResolvePointerMessage(entry.msg);
+  bool kept = true;
+  if (m < WM_KEYFIRST || m > WM_KEYLAST)
+    kept = ResolvePointerMessage(entry.msg);
+  else if (entry.unresolved || entry.focusMoves != Q().focusMovesByKeys || !LookupWindow(entry.msg.hwnd))
+    kept = ResolveKeyMessage(entry.msg);
   if (!kept) {
     if (entry.keyChange >= 0) ApplyQueuedKeyState(entry.keyChange, entry.keyDown);
     return false;
   }
   entry.unresolved = false;
+  entry.followsFocus = false;
   queue.insert(queue.begin() + static_cast<ptrdiff_t>(std::min(index, queue.size())), entry);
   return true;
 }
@@ -106,7 +114,7 @@ bool Take(std::deque<QueuedMessage>& queue, LPMSG msg, HWND window, UINT first, 
       ++i;
       continue;
     }
-    if (queue[i].unresolved && !Resolve(queue, i)) {
+    if ((queue[i].unresolved || queue[i].followsFocus) && !Resolve(queue, i)) {
       ApplyReachedKeyStates(queue);
       continue;
     }
@@ -270,6 +278,27 @@ bool UnresolvedPressQueued() {
   });
 }
 
+bool InputQueued() { return !Q().input.empty(); }
+
+void QueueKeyFollowingFocus(const MSG& msg, int keyChange, bool keyDown, bool altAlone) {
+  QueuedMessage entry{msg, keyChange, keyDown, altAlone};
+  entry.followsFocus = true;
+  entry.focusMoves = Q().focusMovesByKeys;
+  Q().input.push_back(entry);
+}
+
+KeyHandlingScope::KeyHandlingScope(UINT message) : key_(message >= WM_KEYFIRST && message <= WM_KEYLAST) {
+  if (key_) ++Q().keyHandling;
+}
+
+KeyHandlingScope::~KeyHandlingScope() {
+  if (key_) --Q().keyHandling;
+}
+
+void NoteFocusMove() {
+  if (Q().keyHandling > 0) ++Q().focusMovesByKeys;
+}
+
 void QueueKeyEvent(const MSG& msg, int keyChange, bool keyDown, bool altAlone) {
   QueuedMessage entry{msg, keyChange, keyDown, altAlone};
   entry.unresolved = true;
@@ -417,6 +446,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
     return 0;
   }
   if (!msg->hwnd || !LookupWindow(msg->hwnd)) return 0;
+  const KeyHandlingScope keys(msg->message);
   const LRESULT result = Send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
   if (msg->message == WM_PAINT) PaintDispatched(msg->hwnd);
   return result;

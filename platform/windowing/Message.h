@@ -80,6 +80,25 @@ void QueueKeyEvent(const MSG& msg, int keyChange, bool keyDown, bool altAlone);
 bool ResolveKeyMessage(MSG& msg);
 // Whether a mouse button's press queued still waits for its window (a click that may move the focus).
 bool UnresolvedPressQueued();
+// Whether input waits in the queue, taken by nobody yet.
+bool InputQueued();
+// Queues a key event given the focus window as it came; should the keys handled before it move the focus (a mnemonic,
+// Tab), it goes to the window with the focus when the queue reaches it instead.
+void QueueKeyFollowingFocus(const MSG& msg, int keyChange, bool keyDown, bool altAlone);
+// While a key message is handled (dispatched, or taken by a dialog's keyboard), a focus it moves is noted for the keys
+// typed ahead of it.
+class KeyHandlingScope {
+ public:
+  explicit KeyHandlingScope(UINT message);
+  ~KeyHandlingScope();
+  KeyHandlingScope(const KeyHandlingScope&) = delete;
+  KeyHandlingScope& operator=(const KeyHandlingScope&) = delete;
+
+ private:
+  bool key_;
+};
+// The focus has moved to another window (SetFocus calls this).
+void NoteFocusMove();
 // Takes the oldest mouse message (client or non-client) from the input queue, for loops that track the mouse.
 bool TakeMouseInput(LPMSG msg);
 // Changes the key state GetKeyState reads once the input queued so far has been taken (at once when none waits): a

@@ -1,6 +1,7 @@
 // The active top-level window and the keyboard focus, with the messages that announce their changes.
 #include "platform/windowing/WindowActivation.h"
 
+#include "platform/windowing/Message.h"
 #include "platform/windowing/WindowTable.h"
 
 namespace orv::platform {
@@ -145,6 +146,7 @@ HWND SetFocus(HWND window) {
   if (s.focus == window) return old;
   const HWND previous = s.focus;
   s.focus = window;
+  NoteFocusMove();
   if (previous && LookupWindow(previous)) Send(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
   if (s.focus == window && LookupWindow(window)) Send(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
   return old;

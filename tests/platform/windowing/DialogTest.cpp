@@ -204,6 +204,32 @@ TEST_F(DialogTest, TypingIntoAnEditNotifiesChangesAndKeepsCodePage1254Bytes) {
   DestroyWindow(dialog);
 }
 
+// Keys typed ahead, before the dialog has handled any of them (a fast typist, or a busy program reading its input
+// late and all at once), go where the keys before them put the focus: Alt with a label's mnemonic and the value typed
+// at once replace the labelled field's text, and the field that had the keyboard keeps its own.
+TEST_F(DialogTest, KeysTypedRightAfterAMnemonicGoIntoTheFieldItChose) {
+  TemplateBuilder t = Form();
+  Record record;
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
+  ASSERT_NE(dialog, nullptr);
+  ShowWindow(dialog, SW_SHOW);
+  SetDlgItemTextA(dialog, kName, "0.25");
+  SetDlgItemTextA(dialog, kNotes, "not");
+  SetFocus(GetDlgItem(dialog, kNotes));
+  PumpDialog(dialog);
+  orv::testing::PressKeys({VK_MENU}, 'A');  // "&Ad:"
+  orv::testing::TypeText("99");
+  PumpDialog(dialog);
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName));
+  char text[16];
+  GetDlgItemTextA(dialog, kName, text, sizeof text);
+  EXPECT_STREQ(text, "99") << "the keys typed after the mnemonic went elsewhere";
+  GetDlgItemTextA(dialog, kNotes, text, sizeof text);
+  EXPECT_STREQ(text, "not");
+  DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, ARadioGroupChecksOneButton) {
   TemplateBuilder t = Form();
   Record record;
