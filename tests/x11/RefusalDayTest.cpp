@@ -31,6 +31,10 @@ constexpr char kNewProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
 // The first storey's height in the storey list of "Kat Genel Ayarları", in the dialog's units: the list's last fifth,
 // below its header.
 constexpr double kHeightCellX = 235, kFirstRowY = 42;
+// What the section views say without a camera.
+constexpr char kNoCamera[] = "En az bir kamera tanımlamalısınız !";
+// A point of a context menu inside it from where the right button was pressed, and the menu's border.
+constexpr int kContextMenuInset = 10, kContextMenuBorder = 3;
 
 double Number(const std::string& text) { return std::atof(text.c_str()); }
 
@@ -62,10 +66,15 @@ class RefusalDay : public orv::testing::PlanDayOnX {
     return true;
   }
 
-  // A dialog come up, once it shows its fields and the keyboard is with it: a person types into it then.
+  // A window come up, once the keyboard is with it: keys typed then reach the program, however far behind it is.
+  void AwaitKeyboard(Window window, const std::string& step) {
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->HasKeyboard(window); }, kCatchingUp))
+        << step << ": the keyboard is not with the window";
+  }
+
+  // A dialog come up, once it shows its fields and the keyboard is with it: a person clicks into it then.
   void AwaitFields(Window dialog) {
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->HasKeyboard(dialog); }, kCatchingUp))
-        << "the keyboard is not with the dialog";
+    AwaitKeyboard(dialog, "fields");
     SettledPixels(x_->BoxOf(dialog), 250ms);
   }
 
@@ -77,6 +86,24 @@ class RefusalDay : public orv::testing::PlanDayOnX {
     ClickDialog(dialog, unitX, unitY);
     EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(box) != before; }, kCatchingUp))
         << "the dialog shows nothing of the click";
+  }
+
+  // The beam's sheet, opened from the menu the right button brings up on the beam: its last item, "Özellikler".
+  Window BeamSheet() {
+    const int x = BuildingX(1), y = BuildingY(0);
+    const Window plan = x_->TopLevelAt(x + kContextMenuInset, y + kContextMenuInset, true);
+    x_->Click(x, y, 3);
+    Window menu = 0;
+    if (!XSession::WaitUntil(
+            [&] { return (menu = x_->TopLevelAt(x + kContextMenuInset, y + kContextMenuInset, true)) != plan; },
+            kCatchingUp)) {
+      ADD_FAILURE() << "no menu came up under the right button; windows:" << Titles();
+      return 0;
+    }
+    const orv::testing::WindowBox box = x_->BoxOf(menu);
+    Shot("beam-menu");
+    x_->Click(box.x + box.width / 2, box.y + box.height - kMenuItemHeight / 2 - kContextMenuBorder);
+    return AwaitModal("Kiriş Ayarları", 30s, 2s, "beam-sheet");
   }
 
   // The range message the refusal brings, answered as a person answers it once it is up, and the keyboard back with
@@ -121,6 +148,73 @@ TEST_P(RefusalDay, AStoreyHeightTypedAfterARefusalGoesIntoTheRefusedCell) {
       << "the height typed after the refusal is not the storey's";
   EXPECT_EQ(BlocksWithout(after, "STORY", "HEIGHT"), BlocksWithout(before, "STORY", "HEIGHT"));
   EXPECT_EQ(Blocks(after, "PROJECT"), Blocks(before, "PROJECT"));
+}
+
+// In a beam's own sheet, opened by the right button on the beam and "Özellikler", a width beyond every beam's is
+// refused as Enter leaves the field; the width typed next replaces it, Enter closes the sheet, and the beam takes that
+// width with the rest of its values, the storey's and the project's as they were.
+TEST_P(RefusalDay, ABeamWidthTypedAfterARefusalInItsSheetIsTheBeams) {
+  ASSERT_TRUE(StartWithNewProject());
+  // One beam, drawn with "Sürekli kiriş" from one point to another; Escape ends the chain, and then the command.
+  x_->Click(kBeamButtonX, kDrawingBarY);
+  x_->Click(BuildingX(0), BuildingY(0));
+  x_->Click(BuildingX(2), BuildingY(0));
+  x_->Key(XK_Escape);
+  x_->Key(XK_Escape);
+  const std::string before = Model("before");
+  ASSERT_EQ(Blocks(before, "BEAM").size(), 1u) << "no beam drawn";
+  const Window sheet = BeamSheet();
+  ASSERT_NE(sheet, 0u);
+  // Typed at once, as a fast typist does, before the sheet may have drawn or handled anything: the program takes the
+  // keys in order, each where the keys before it put the focus.
+  AwaitKeyboard(sheet, "sheet");
+  // The width typed, and Enter pressed once the keyboard has gone on to the depth: the refusal brings it back.
+  x_->Key(XK_k, {XK_Alt_L});  // "&Kiriş kalınlığı:"
+  x_->Type("99");
+  x_->Key(XK_Tab);
+  x_->Key(XK_Return);
+  AnswerRefusal(sheet, "width");
+  x_->Type("0.35\n");
+  Shot("width-typed-again");
+  ASSERT_TRUE(Gone("Kiriş Ayarları")) << "Enter after the width typed again leaves the sheet open; windows:"
+                                      << Titles();
+  const std::string after = Model("after");
+  ASSERT_EQ(Values(after, "BEAM", "THICKNESS").size(), 1u);
+  EXPECT_EQ(Number(Values(after, "BEAM", "THICKNESS")[0]), 0.35)
+      << "the width typed after the refusal is not the beam's";
+  EXPECT_EQ(BlocksWithout(after, "BEAM", "THICKNESS"), BlocksWithout(before, "BEAM", "THICKNESS"));
+  EXPECT_EQ(Blocks(after, "STORY"), Blocks(before, "STORY"));
+  EXPECT_EQ(Blocks(after, "PROJECT"), Blocks(before, "PROJECT"));
+}
+
+// "Kesit Render" and "Kesit Perspektif" in a project with no camera say that one must be defined first; Enter answers
+// the message, and no dialog or render window is left behind it.
+TEST_P(RefusalDay, TheSectionViewsWithoutACameraSayThatOneMustBeDefinedFirst) {
+  ASSERT_TRUE(StartWithNewProject());
+  const std::vector<std::string> windows = x_->Titles();
+  const struct {
+    const char* step;
+    int item;  // in "&3 Boyut", below its one separator
+  } commands[] = {{"section-render", 4}, {"section-perspective", 5}};
+  for (const auto& command : commands) {
+    WaitForActiveFrame();
+    ClickMenu(k3dMenuX, command.item, 1);
+    const Window message = AwaitModal(kProgramTitle, 30s, 2s, std::string(command.step) + "-message");
+    if (!message) {
+      ADD_FAILURE() << command.step << ": nothing was said";
+      continue;
+    }
+    AwaitKeyboard(message, command.step);
+    x_->Key(XK_c, {XK_Control_L});
+    std::string told;
+    EXPECT_TRUE(XSession::WaitUntil([&] { return (told = x_->ClipboardText()).find(kNoCamera) != std::string::npos; },
+                                    kCatchingUp))
+        << command.step << ": the message does not ask for a camera: \"" << told << "\"";
+    x_->Key(XK_Return);
+    EXPECT_TRUE(Gone(kProgramTitle)) << command.step << ": the message stays; windows:" << Titles();
+    WaitForActiveFrame();
+    EXPECT_EQ(x_->Titles(), windows) << command.step << ": a window is left open; windows:" << Titles();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, RefusalDay, orv::testing::PlanDayRuns(), orv::testing::PlanDayName);
