@@ -333,6 +333,10 @@ struct X11Display::Impl {
   std::vector<::Window> stacked;   // our mapped X windows in the order last put on screen, front first
   HWND focused = nullptr;          // the window the X input focus was last given to
   unsigned long focusRequest = 0;  // the serial of that request: older focus news is stale
+  // The X keyboard went to another program (or to nobody) after it was last ours. The layer's active window does not
+  // change for that, so a click on one of our windows must ask for the keyboard again: a person clicking a window
+  // expects to type into it, whichever program took the keyboard meanwhile.
+  bool keyboardElsewhere = false;
   ::Window grabbing = 0;           // the X window holding the pointer grab while a window of ours has the capture
 
   // A window manager looks at a click on a window before the window gets it (it raises and focuses the window, then
@@ -1010,6 +1014,12 @@ struct X11Display::Impl {
           // Keys typed before the press go first; those after it wait on till the server has let it go.
           ReleaseHeldKeys(&b.time);
           buttonsSeen |= MaskOfButton(b.button);
+          // The keyboard is asked for once the click has been seen, for the window it leaves active. A press that
+          // reaches us through our pointer grab may lie outside every window of ours, and takes nothing.
+          if (keyboardElsewhere && !grabbing) {
+            keyboardElsewhere = false;
+            focused = nullptr;
+          }
         } else {
           buttonsSeen &= ~MaskOfButton(b.button);
         }
@@ -1049,6 +1059,7 @@ struct X11Display::Impl {
         break;
       }
       case FocusIn: {
+        if (event.xfocus.detail != NotifyPointer && WindowOf(event.xfocus.window)) keyboardElsewhere = false;
         // News of a focus change older than our last request, a grab's, or the pointer's (the server's focus
         // following it) says nothing about which window the user chose.
         if (event.xfocus.serial < focusRequest ||
@@ -1075,6 +1086,7 @@ struct X11Display::Impl {
         // window of ours (a dialog coming up or closing as Shift is held) leaves them as they are.
         if (event.xfocus.detail != NotifyInferior && event.xfocus.mode != NotifyGrab &&
             !FocusStaysWithUs(event.xfocus)) {
+          keyboardElsewhere = true;
           for (const auto& [code, vk] : pressedKeys) {
             SetAsyncKeyState(vk, false);
             QueueKeyStateChange(vk, false);

@@ -1308,6 +1308,56 @@ TEST_P(X11Modal, AToolWindowStaysAboveItsFrameButNotAboveAnotherProgramsWindow) 
   XFlush(probe_);
 }
 
+// The keyboard taken by another program (a report viewer the program started, which the program then took the
+// keyboard back from as its own dialog closed) comes back when a window of ours is clicked, as on any desktop:
+// without a window manager nobody else gives it back, and the layer's active window has not changed to make it ask.
+TEST_P(X11Modal, AClickTakesTheKeyboardBackFromAnotherProgram) {
+  if (x11_ == nullptr) return;  // the fixture reported the missing server
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  if (GetParam() && !StartWindowManager()) return MissingTool("openbox cannot be started, so no window manager runs");
+  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 40, 40, 400, 300, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND child = CreateWindowExA(0, "X11Painted", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 150, 90, frame,
+                               reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  SetFocus(child);
+  const ::Window xframe = x11_->XWindowOf(frame);
+  ASSERT_TRUE(Pump([&] { return Viewable(xframe) && XFocus() == xframe; }, 10000)) << "the frame never had the keyboard";
+
+  const ::Window other = XCreateSimpleWindow(probe_, DefaultRootWindow(probe_), 600, 100, 300, 200, 0, 0,
+                                             WhitePixel(probe_, DefaultScreen(probe_)));
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = 600;
+  hints.y = 100;
+  hints.width = 300;
+  hints.height = 200;
+  XSetWMNormalHints(probe_, other, &hints);
+  XMapRaised(probe_, other);
+  XFlush(probe_);
+  ASSERT_TRUE(Pump([&] { return Viewable(other); }, 5000)) << "the other program's window is not up";
+  XSetInputFocus(probe_, other, RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  ASSERT_TRUE(Pump([&] { return XFocus() == other; })) << "the other program did not get the keyboard";
+  Pump([] { return false; }, 200);  // the layer reads that the keyboard went
+
+  POINT at{20, 20};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_),
+            0);
+  EXPECT_TRUE(Pump([&] { return XFocus() == xframe; }, 5000)) << "the click left the keyboard with the other program";
+  g_received.clear();
+  ASSERT_EQ(RunProgram({"xdotool", "key", "q"}, display_), 0);
+  EXPECT_TRUE(Pump([&] {
+    for (const Received& r : g_received)
+      if (r.window == child && r.message == WM_CHAR && r.wParam == 'q') return true;
+    return false;
+  })) << "the key typed after the click did not reach the window clicked";
+  XDestroyWindow(probe_, other);
+  XFlush(probe_);
+}
+
 INSTANTIATE_TEST_SUITE_P(Managers, X11Modal, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "UnderOpenbox" : "OnABareServer");
