@@ -75,7 +75,9 @@ BOOL CMainFrame::RunModelCommand(UINT command) {
   CDrawingWnd* window = activeDrawingWindow;
   if (!window) return FALSE;
   StartCommand(window, command);
-  if (window->m_hWnd) window->SetFocus();
+  // A command that hid the plans (the print preview takes their place) keeps the keyboard where it put it: keys
+  // given to a hidden plan would run its commands unseen, and the preview would not page or close.
+  if (window->m_hWnd && window->IsWindowVisible()) window->SetFocus();
   window->BeginDraw();
   if (CWindowCommand* running = window->GetRunningCommand()) {
     running->OnCommandInput(command, nullptr);

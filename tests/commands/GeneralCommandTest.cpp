@@ -567,5 +567,25 @@ TEST_F(PlotTest, ThePreviewHoldsTheFrameOpenAndItsCloseBringsThePlotDialogBack) 
   EXPECT_EQ(PreviewPane() ? dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(PreviewPane())) : nullptr, nullptr);
 }
 
+// Started as a person starts it, from the menu, the preview has the keyboard: Escape ends it and brings the plot
+// dialog back, where the keys went to the plan hidden behind the preview.
+TEST_F(PlotTest, ThePreviewChosenFromTheMenuTakesTheKeyboardAndEscapeEndsIt) {
+  ScriptModalDialog([](HWND dialog) { Click(dialog, IDC_PLOT_PREVIEW); });
+  frame_->activeDrawingWindow = plan_;
+  frame_->SendMessage(WM_COMMAND, kPlot, 0);
+  PumpUntilIdle();
+  ASSERT_TRUE(GetPrintView().IsPreviewing());
+  EXPECT_EQ(::GetFocus(), PreviewPane()) << "the keyboard is with the plan behind the preview";
+  std::string caption;
+  ScriptModalDialog([&](HWND dialog) {
+    caption = Caption(dialog);
+    Press(dialog, IDCANCEL);
+  });
+  orv::testing::PressKey(VK_ESCAPE);
+  PumpUntilIdle();
+  EXPECT_EQ(caption, "Çizici Ayarları") << "Escape did not end the preview";
+  EXPECT_FALSE(GetPrintView().IsPreviewing());
+}
+
 }  // namespace
 }  // namespace orv::testing
