@@ -1,5 +1,6 @@
 // The program's entry point: every layer's services, then the application object and its message loop.
 #include "platform/framework.h"
+#include "platform/system/LibraryLeaks.h"
 #include "program/ProgramServices.h"
 #include "shell/OrvApp.h"
 
@@ -15,3 +16,6 @@ int main(int argc, char** argv) {
   RemoveProgramServices();
   return result;
 }
+
+// A sanitized build's leak check passes over what the libraries keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return orv::platform::kLibraryLeakSuppressions; }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/framework.h"
+#include "platform/system/LibraryLeaks.h"
 #include "reportview/ReportView.h"
 
 int main(int argc, char** argv) {
@@ -20,3 +21,6 @@ int main(int argc, char** argv) {
   CReportViewerApp app(arguments.file);
   return AfxWinMain();
 }
+
+// A sanitized build's leak check passes over what the libraries keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return orv::platform::kLibraryLeakSuppressions; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/system/LibraryLeaks.h"
 #include "platform/testing/PlatformTest.h"
 
 namespace {
@@ -67,18 +68,6 @@ const char* __asan_default_options() { return "detect_leaks=1:strict_string_chec
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 // Caches that libraries keep for the life of the process; the program's own leaks are never suppressed here.
-const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n"
-         "leak:FcConfig\n"
-         "leak:FcInit\n"
-         "leak:libfreetype\n"
-         "leak:libOSMesa\n"
-         "leak:libGL\n"
-         "leak:libglapi\n"
-         "leak:libLLVM\n"
-         "leak:libX11\n"
-         "leak:_XlcDefaultLoader\n"
-         "leak:XOpenDisplay\n";
-}
+const char* __lsan_default_suppressions() { return orv::platform::kLibraryLeakSuppressions; }
 
 }  // extern "C"
