@@ -638,6 +638,28 @@ struct X11Display::Impl {
     return scan.verdict == 1;
   }
 
+  // A key held down for the layer whose release reached no window of ours (the keyboard was between windows as it
+  // was let go: a dialog closed by Alt and a letter, Alt released before the frame had the keyboard back) would stay
+  // down for ever and make every later key a system key. The server's key map, sent as the keyboard or the pointer
+  // arrives, says which keys are down at that point of the events; the others are let go quietly, as when the
+  // keyboard goes to another program. A release still held back behind a click goes its own way.
+  void ForgetKeysReleasedElsewhere(const char (&keys)[32]) {
+    for (auto it = pressedKeys.begin(); it != pressedKeys.end();) {
+      const unsigned code = it->first;
+      const bool down = code < 256 && (keys[code >> 3] & (1 << (code & 7))) != 0;
+      const bool releaseHeld = std::any_of(heldKeys.begin(), heldKeys.end(), [code](const XKeyEvent& key) {
+        return key.type == KeyRelease && key.keycode == code;
+      });
+      if (down || releaseHeld) {
+        ++it;
+        continue;
+      }
+      SetAsyncKeyState(it->second, false);
+      QueueKeyStateChange(it->second, false);
+      it = pressedKeys.erase(it);
+    }
+  }
+
   void HandleKey(XKeyEvent& event, bool down) {
     const InputEventTime stamp(TickOf(event.time));
     if (!down) {
@@ -1094,6 +1116,9 @@ struct X11Display::Impl {
           pressedKeys.clear();
         }
         break;
+      case KeymapNotify:
+        ForgetKeysReleasedElsewhere(event.xkeymap.key_vector);
+        break;
       case SelectionNotify:
         if (drag.awaitingData && event.xselection.requestor == drag.target) FinishDrop(event.xselection);
         break;
@@ -1209,7 +1234,7 @@ std::shared_ptr<Surface> X11Display::CreateWindowSurface(HWND window, int width,
     attributes.background_pixmap = None;  // the surface covers every pixel: no flash of a background
     attributes.event_mask = ExposureMask | StructureNotifyMask | PointerMotionMask | ButtonPressMask |
                             ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
-                            FocusChangeMask;
+                            FocusChangeMask | KeymapStateMask;
     t.xwindow = XCreateWindow(impl_->display, impl_->root, t.rect.left, t.rect.top,
                               static_cast<unsigned>(surface->Width()), static_cast<unsigned>(surface->Height()), 0,
                               impl_->depth, InputOutput, impl_->visual, CWBackPixmap | CWEventMask, &attributes);

@@ -680,6 +680,51 @@ TEST_F(X11Screen, ShiftHeldAsTheKeyboardMovesBetweenWindowsOfOursStaysDown) {
   EXPECT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) >= 0; }));
 }
 
+// Alt let go while the keyboard is between windows of ours (a dialog closed by Alt and a letter, the frame not yet
+// given the keyboard back) reaches no window of ours: the layer lets it go once the keyboard is back, and the next
+// letter is a plain character, not a system key that would choose a menu.
+TEST_F(X11Screen, AKeyLetGoWhileTheKeyboardIsBetweenOurWindowsIsLetGoWhenItComesBack) {
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  HWND other = CreateWindowExA(0, "X11Painted", "Öteki", WS_POPUP | WS_CAPTION | WS_SYSMENU, 420, 60, 200, 120, nullptr,
+                               nullptr, nullptr, nullptr);
+  ShowWindow(other, SW_SHOW);
+  const auto focusOn = [&](HWND window) {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(probe_, &focus, &revert);
+    return focus == x11_->XWindowOf(window);
+  };
+  ASSERT_TRUE(Pump([&] { return focusOn(other); })) << "the other window never had the X focus";
+  // The pointer rests where no window is, so that a key going to the screen reaches nobody.
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "1200", "900"}, display_), 0);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
+  ASSERT_TRUE(Pump([] { return GetKeyState(VK_MENU) < 0; }));
+  // The window holding the keyboard goes while the frame cannot take it yet, as a dialog ends; Alt is let go then.
+  EnableWindow(frame, FALSE);
+  ShowWindow(other, SW_HIDE);
+  x11_->Sync();
+  x11_->ProcessPendingEvents();
+  ASSERT_EQ(RunProgram({"xdotool", "keyup", "alt"}, display_), 0);
+  EnableWindow(frame, TRUE);
+  SetActiveWindow(frame);
+  SetFocus(child);
+  ASSERT_TRUE(Pump([&] { return focusOn(frame); })) << "the frame never had the X focus back";
+  EXPECT_TRUE(Pump([] { return !orv::platform::IsAsyncKeyDown(VK_MENU) && GetKeyState(VK_MENU) >= 0; }))
+      << "Alt, let go, stays down";
+  g_received.clear();
+  ASSERT_EQ(RunProgram({"xdotool", "key", "q"}, display_), 0);
+  std::vector<std::pair<UINT, WPARAM>> seen;
+  Pump([&] {
+    seen.clear();
+    for (const Received& r : g_received)
+      if (r.message == WM_CHAR || r.message == WM_SYSCHAR) seen.push_back({r.message, r.wParam});
+    return !seen.empty();
+  });
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{{WM_CHAR, 'q'}})) << "the letter came as a system key";
+}
+
 // Shift held as the keyboard goes to another program while a letter typed with it still waits in the queue: the
 // letter is a capital, and Shift is let go behind it.
 TEST_F(X11Screen, AKeyQueuedBeforeTheKeyboardGoesElsewhereKeepsTheShiftItWasTypedWith) {
