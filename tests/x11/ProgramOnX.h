@@ -231,7 +231,8 @@ class ProgramOnX : public PlatformTest {
   // run through "Analiz+Betonarme": two storeys, each with three axes each way, a 25/50 column at every crossing,
   // beams along the axes and a slab in each of the four bays, the upper storey a quick copy of the ground one, and a
   // single footing under each column of the ground storey. False (with a failure) when a step did not get through.
-  bool BuildAnalysedBuilding(const std::string& frameTitle) {
+  // Without `analyse` the building is left as drawn.
+  bool BuildAnalysedBuilding(const std::string& frameTitle, bool analyse = true) {
     using namespace std::chrono_literals;
     ClickMenu(kProjectMenuX, 0);  // "&Yeni Proje"
     if (!x_->WaitTitled(frameTitle + " - ", 10s, true)) {
@@ -277,6 +278,7 @@ class ProgramOnX : public PlatformTest {
     }
     x_->Key(XK_Escape);
     Shot("building-footings");
+    if (!analyse) return true;
     // "Analiz+Betonarme": the question, then the run to its end with no message.
     x_->Click(kAnalysisAndDesignX, kMainBarY);
     if (AwaitModal(frameTitle, 30s, 1s, "building-analysis-question")) x_->Key(XK_Return);

@@ -322,6 +322,14 @@ Window XSession::FindTitled(const std::string& title, bool prefix) const {
   return found;
 }
 
+std::vector<Window> XSession::AllTitled(const std::string& title) const {
+  std::vector<Window> found;
+  Walk(DefaultRootWindow(x_), 2, [&](Window w) {
+    if (TitleOf(w) == title) found.push_back(w);
+  });
+  return found;
+}
+
 Window XSession::WaitTitled(const std::string& title, std::chrono::milliseconds timeout, bool prefix) const {
   Window found = 0;
   WaitUntil([&] { return (found = FindTitled(title, prefix)) != 0; }, timeout);
@@ -490,6 +498,14 @@ std::string XSession::ClipboardText(std::chrono::milliseconds timeout) const {
   }
   XDestroyWindow(x_, requestor);
   return text;
+}
+
+void XSession::ClearClipboard() const {
+  // A selection whose owner window goes has no owner.
+  const Window owner = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(x_, XInternAtom(x_, "CLIPBOARD", False), owner, CurrentTime);
+  XDestroyWindow(x_, owner);
+  XSync(x_, False);
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -69,6 +69,8 @@ class XSession {
 
   // The viewable window whose title (code page 1254) is `title`, or that starts with it when `prefix`; 0 when none.
   Window FindTitled(const std::string& title, bool prefix = false) const;
+  // Every viewable window titled so (a frame and a message box may share a title).
+  std::vector<Window> AllTitled(const std::string& title) const;
   // Waits up to `timeout` for FindTitled.
   Window WaitTitled(const std::string& title, std::chrono::milliseconds timeout, bool prefix = false) const;
   // The title of a window in code page 1254.
@@ -98,6 +100,8 @@ class XSession {
   // The text on the clipboard (code page 1254), as another program pastes it; empty when there is none or its owner
   // does not answer within the time.
   std::string ClipboardText(std::chrono::milliseconds timeout = std::chrono::seconds(2)) const;
+  // The clipboard left with no owner, so that what a program copies next is told from what was copied before.
+  void ClearClipboard() const;
 
   // Waits for `done`, looking every 50 ms, up to `timeout` on a quiet machine. On a busy one the program, the server
   // and the test share the processors with everything else, and what takes a second alone takes several: the limit
