@@ -48,6 +48,18 @@ std::vector<std::string> BlocksWithout(const std::string& text, const std::strin
   return blocks;
 }
 
+// The model once a refused value was typed again: the one block of its kind holds it under its key and is otherwise as
+// it was, and so are the blocks of the other kinds named.
+void ExpectPutRight(const std::string& before, const std::string& after, const std::string& block,
+                    const std::string& key, double value, const std::vector<std::string>& unchanged,
+                    const std::string& failure) {
+  const std::vector<std::string> values = Values(after, block, key);
+  ASSERT_EQ(values.size(), 1u) << block << " " << key;
+  EXPECT_EQ(Number(values[0]), value) << failure;
+  EXPECT_EQ(BlocksWithout(after, block, key), BlocksWithout(before, block, key));
+  for (const std::string& other : unchanged) EXPECT_EQ(Blocks(after, other), Blocks(before, other)) << other;
+}
+
 class RefusalDay : public orv::testing::PlanDayOnX {
  protected:
   RefusalDay() : PlanDayOnX("refusal-day-") {}
@@ -143,11 +155,8 @@ TEST_P(RefusalDay, AStoreyHeightTypedAfterARefusalGoesIntoTheRefusedCell) {
   EXPECT_NE(x_->WaitTitled(kNewProjectTitle, 10s), 0u)
       << "the height typed after the refusal went elsewhere (the project's name); windows:" << Titles();
   const std::string after = Model("after");
-  ASSERT_EQ(Values(after, "STORY", "HEIGHT").size(), 1u);
-  EXPECT_EQ(Number(Values(after, "STORY", "HEIGHT")[0]), 3.5)
-      << "the height typed after the refusal is not the storey's";
-  EXPECT_EQ(BlocksWithout(after, "STORY", "HEIGHT"), BlocksWithout(before, "STORY", "HEIGHT"));
-  EXPECT_EQ(Blocks(after, "PROJECT"), Blocks(before, "PROJECT"));
+  ExpectPutRight(before, after, "STORY", "HEIGHT", 3.5, {"PROJECT"},
+                 "the height typed after the refusal is not the storey's");
 }
 
 // In a beam's own sheet, opened by the right button on the beam and "Özellikler", a width beyond every beam's is
@@ -179,12 +188,8 @@ TEST_P(RefusalDay, ABeamWidthTypedAfterARefusalInItsSheetIsTheBeams) {
   ASSERT_TRUE(Gone("Kiriş Ayarları")) << "Enter after the width typed again leaves the sheet open; windows:"
                                       << Titles();
   const std::string after = Model("after");
-  ASSERT_EQ(Values(after, "BEAM", "THICKNESS").size(), 1u);
-  EXPECT_EQ(Number(Values(after, "BEAM", "THICKNESS")[0]), 0.35)
-      << "the width typed after the refusal is not the beam's";
-  EXPECT_EQ(BlocksWithout(after, "BEAM", "THICKNESS"), BlocksWithout(before, "BEAM", "THICKNESS"));
-  EXPECT_EQ(Blocks(after, "STORY"), Blocks(before, "STORY"));
-  EXPECT_EQ(Blocks(after, "PROJECT"), Blocks(before, "PROJECT"));
+  ExpectPutRight(before, after, "BEAM", "THICKNESS", 0.35, {"STORY", "PROJECT"},
+                 "the width typed after the refusal is not the beam's");
 }
 
 // "Kesit Render" and "Kesit Perspektif" in a project with no camera say that one must be defined first; Enter answers
