@@ -1185,6 +1185,23 @@ class X11Modal : public X11Screen, public ::testing::WithParamInterface<bool> {
     return place;
   }
 
+  // A window of another program (the test's own connection), raised where it asks to stand.
+  ::Window OtherProgramsWindow(int x, int y, int width, int height) {
+    const ::Window other = XCreateSimpleWindow(probe_, DefaultRootWindow(probe_), x, y, static_cast<unsigned>(width),
+                                               static_cast<unsigned>(height), 0, 0,
+                                               WhitePixel(probe_, DefaultScreen(probe_)));
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = x;
+    hints.y = y;
+    hints.width = width;
+    hints.height = height;
+    XSetWMNormalHints(probe_, other, &hints);
+    XMapRaised(probe_, other);
+    XFlush(probe_);
+    return other;
+  }
+
   bool Viewable(::Window window) {
     XWindowAttributes attributes{};
     return XGetWindowAttributes(probe_, window, &attributes) && attributes.map_state == IsViewable;
@@ -1327,17 +1344,7 @@ TEST_P(X11Modal, AToolWindowStaysAboveItsFrameButNotAboveAnotherProgramsWindow) 
       << "the bar lies under its frame";
 
   // Another program's window raised over both.
-  const ::Window other = XCreateSimpleWindow(probe_, DefaultRootWindow(probe_), 60, 60, 400, 300, 0, 0,
-                                             WhitePixel(probe_, DefaultScreen(probe_)));
-  XSizeHints hints{};
-  hints.flags = USPosition | USSize;
-  hints.x = 60;
-  hints.y = 60;
-  hints.width = 400;
-  hints.height = 300;
-  XSetWMNormalHints(probe_, other, &hints);
-  XMapRaised(probe_, other);
-  XFlush(probe_);
+  const ::Window other = OtherProgramsWindow(60, 60, 400, 300);
   EXPECT_TRUE(Pump([&] { return Viewable(other) && StackingPlace(other) > StackingPlace(xtool); }, 5000))
       << "the bar stays above another program's window";
 
@@ -1370,17 +1377,7 @@ TEST_P(X11Modal, AClickTakesTheKeyboardBackFromAnotherProgram) {
   const ::Window xframe = x11_->XWindowOf(frame);
   ASSERT_TRUE(Pump([&] { return Viewable(xframe) && XFocus() == xframe; }, 10000)) << "the frame never had the keyboard";
 
-  const ::Window other = XCreateSimpleWindow(probe_, DefaultRootWindow(probe_), 600, 100, 300, 200, 0, 0,
-                                             WhitePixel(probe_, DefaultScreen(probe_)));
-  XSizeHints hints{};
-  hints.flags = USPosition | USSize;
-  hints.x = 600;
-  hints.y = 100;
-  hints.width = 300;
-  hints.height = 200;
-  XSetWMNormalHints(probe_, other, &hints);
-  XMapRaised(probe_, other);
-  XFlush(probe_);
+  const ::Window other = OtherProgramsWindow(600, 100, 300, 200);
   ASSERT_TRUE(Pump([&] { return Viewable(other); }, 5000)) << "the other program's window is not up";
   XSetInputFocus(probe_, other, RevertToParent, CurrentTime);
   XSync(probe_, False);
