@@ -258,6 +258,10 @@ int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
 constexpr unsigned kClickButtons = Button1Mask | Button2Mask | Button3Mask;
 // Keys wait at most this long behind a press the server holds back (a button held down over another program).
 constexpr auto kLongestKeyHold = std::chrono::seconds(1);
+// A press over a window of ours is on its way for as long as the window manager takes to let it go, which a busy
+// machine stretches past a second; the keys wait for it longer, but not for ever (a press the manager keeps, on its
+// own frame's title, comes to us as no press at all).
+constexpr auto kLongestKeyHoldOverOurs = std::chrono::seconds(10);
 // How often, in milliseconds, the server is asked again while keys wait.
 constexpr int kKeyHoldCheck = 10;
 
@@ -376,11 +380,25 @@ struct X11Display::Impl {
   }
 
   // The buttons the server has down whose press has not reached us (0 when it cannot be asked).
-  unsigned UnseenButtons() {
+  // `overOurs` tells whether the pointer stands over a window of ours or a window manager's frame round one.
+  unsigned UnseenButtons(bool* overOurs = nullptr) {
     ::Window rootReturn = 0, childReturn = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned mask = 0;
     if (!XQueryPointer(display, root, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask)) return 0;
+    if (overOurs) {
+      // Down through the window managers' frames, which may stand inside one another, to a window of ours.
+      *overOurs = false;
+      for (int depth = 0; childReturn && depth < 4; ++depth) {
+        if (WindowOf(childReturn) || byFrame.count(childReturn) > 0) {
+          *overOurs = true;
+          break;
+        }
+        ::Window under = 0;
+        if (!XQueryPointer(display, childReturn, &rootReturn, &under, &rootX, &rootY, &x, &y, &mask)) break;
+        childReturn = under;
+      }
+    }
     const unsigned down = mask & kClickButtons;
     buttonsSeen &= down;  // a release that went elsewhere
     return down & ~buttonsSeen;
@@ -407,7 +425,10 @@ struct X11Display::Impl {
 
   // Whether the keys held back may go: the press they waited for has come, went elsewhere, or never comes.
   bool HeldKeysMayGo() {
-    return std::chrono::steady_clock::now() - heldSince >= kLongestKeyHold || !UnseenButtons();
+    bool overOurs = false;
+    if (!UnseenButtons(&overOurs)) return true;
+    const auto held = std::chrono::steady_clock::now() - heldSince;
+    return overOurs ? held >= kLongestKeyHoldOverOurs : held >= kLongestKeyHold;
   }
 
   // Our windows stand on screen in the layer's order: an owned window (a dialog, a message box) in front of its

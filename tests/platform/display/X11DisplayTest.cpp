@@ -837,8 +837,9 @@ TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTh
                         "abc"},
                        display_),
             0);
-  // The keys came while the press waits on the grab: none may go to the old focus meanwhile.
-  Pump([] { return false; }, 300);
+  // The keys came while the press waits on the grab: none may go to the old focus meanwhile, however long a busy
+  // window manager takes.
+  Pump([] { return false; }, 1500);
   const auto text = [](HWND edit) {
     char buffer[64] = {};
     GetWindowTextA(edit, buffer, sizeof buffer);
