@@ -286,6 +286,21 @@ class X11Screen : public ::testing::Test {
     return pixels;
   }
 
+  // The window holding the X keyboard.
+  ::Window XFocus() {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(probe_, &focus, &revert);
+    return focus;
+  }
+  bool HasXFocus(HWND window) { return XFocus() == x11_->XWindowOf(window); }
+
+  // A second captioned window of the program's, not yet shown (a dialog of its own, to give the keyboard to).
+  static HWND OtherWindow() {
+    return CreateWindowExA(0, "X11Painted", "Öteki", WS_POPUP | WS_CAPTION | WS_SYSMENU, 420, 60, 200, 120, nullptr,
+                           nullptr, nullptr, nullptr);
+  }
+
   std::string display_;
   std::string screen_ = "1024x768x24";
   pid_t server_ = 0;
@@ -638,17 +653,10 @@ TEST_F(X11Screen, ShiftHeldAsTheKeyboardMovesBetweenWindowsOfOursStaysDown) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
-  HWND other = CreateWindowExA(0, "X11Painted", "Öteki", WS_POPUP | WS_CAPTION | WS_SYSMENU, 420, 60, 200, 120, nullptr,
-                               nullptr, nullptr, nullptr);
+  HWND other = OtherWindow();
   ShowWindow(other, SW_SHOWNOACTIVATE);
   SetFocus(child);
-  const auto focusOn = [&](HWND window) {
-    ::Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(probe_, &focus, &revert);
-    return focus == x11_->XWindowOf(window);
-  };
-  ASSERT_TRUE(Pump([&] { return focusOn(frame) && IsWindowVisible(other); }));
+  ASSERT_TRUE(Pump([&] { return HasXFocus(frame) && IsWindowVisible(other); }));
   Pump([] { return false; }, 200);
   ASSERT_EQ(RunProgram({"xdotool", "keydown", "shift"}, display_), 0);
   ASSERT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) < 0; }));
@@ -659,7 +667,7 @@ TEST_F(X11Screen, ShiftHeldAsTheKeyboardMovesBetweenWindowsOfOursStaysDown) {
   SetActiveWindow(other);
   x11_->Sync();
   x11_->ProcessPendingEvents();
-  ASSERT_TRUE(Pump([&] { return focusOn(other); }, 3000)) << "the other window never had the X focus";
+  ASSERT_TRUE(Pump([&] { return HasXFocus(other); }, 3000)) << "the other window never had the X focus";
   std::string typed;
   for (const Received& r : g_received)
     if (r.message == WM_CHAR) typed += static_cast<char>(r.wParam);
@@ -674,7 +682,7 @@ TEST_F(X11Screen, ShiftHeldAsTheKeyboardMovesBetweenWindowsOfOursStaysDown) {
   x11_->ProcessPendingEvents();
   EnableWindow(frame, TRUE);
   SetActiveWindow(frame);
-  ASSERT_TRUE(Pump([&] { return focusOn(frame); }, 3000)) << "the frame never had the X focus back";
+  ASSERT_TRUE(Pump([&] { return HasXFocus(frame); }, 3000)) << "the frame never had the X focus back";
   EXPECT_LT(GetKeyState(VK_SHIFT), 0) << "Shift, still held, was let go as the window went";
   RunProgram({"xdotool", "keyup", "shift"}, display_);
   EXPECT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) >= 0; }));
@@ -687,16 +695,9 @@ TEST_F(X11Screen, AKeyLetGoWhileTheKeyboardIsBetweenOurWindowsIsLetGoWhenItComes
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
-  HWND other = CreateWindowExA(0, "X11Painted", "Öteki", WS_POPUP | WS_CAPTION | WS_SYSMENU, 420, 60, 200, 120, nullptr,
-                               nullptr, nullptr, nullptr);
+  HWND other = OtherWindow();
   ShowWindow(other, SW_SHOW);
-  const auto focusOn = [&](HWND window) {
-    ::Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(probe_, &focus, &revert);
-    return focus == x11_->XWindowOf(window);
-  };
-  ASSERT_TRUE(Pump([&] { return focusOn(other); })) << "the other window never had the X focus";
+  ASSERT_TRUE(Pump([&] { return HasXFocus(other); })) << "the other window never had the X focus";
   // The pointer rests where no window is, so that a key going to the screen reaches nobody.
   ASSERT_EQ(RunProgram({"xdotool", "mousemove", "1200", "900"}, display_), 0);
   ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
@@ -710,7 +711,7 @@ TEST_F(X11Screen, AKeyLetGoWhileTheKeyboardIsBetweenOurWindowsIsLetGoWhenItComes
   EnableWindow(frame, TRUE);
   SetActiveWindow(frame);
   SetFocus(child);
-  ASSERT_TRUE(Pump([&] { return focusOn(frame); })) << "the frame never had the X focus back";
+  ASSERT_TRUE(Pump([&] { return HasXFocus(frame); })) << "the frame never had the X focus back";
   EXPECT_TRUE(Pump([] { return !orv::platform::IsAsyncKeyDown(VK_MENU) && GetKeyState(VK_MENU) >= 0; }))
       << "Alt, let go, stays down";
   g_received.clear();
@@ -788,18 +789,12 @@ TEST_F(X11Screen, AWindowActivatedWhileTheFocusIsOnItsWayToAnotherKeepsIt) {
   HWND splash = CreateWindowExA(WS_EX_TOPMOST, "X11Painted", "", WS_POPUP | WS_VISIBLE, 300, 200, 200, 100, nullptr,
                                 nullptr, nullptr, nullptr);
   const ::Window xsplash = x11_->XWindowOf(splash);
-  const auto focusOn = [&](::Window window) {
-    ::Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(probe_, &focus, &revert);
-    return focus == window;
-  };
   // The layer gives the splash the X focus; the news of it waits, unread, while a dialog comes up.
   bool sent = false;
   for (int i = 0; i < 300 && !sent; ++i) {
     x11_->ProcessPendingEvents();
     x11_->Sync();
-    sent = focusOn(xsplash);
+    sent = XFocus() == xsplash;
     if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_TRUE(sent) << "the splash never had the X focus";
@@ -807,7 +802,7 @@ TEST_F(X11Screen, AWindowActivatedWhileTheFocusIsOnItsWayToAnotherKeepsIt) {
                                 nullptr, nullptr, nullptr, nullptr);
   ShowWindow(dialog, SW_SHOW);
   ASSERT_EQ(GetActiveWindow(), dialog);
-  EXPECT_TRUE(Pump([&] { return focusOn(x11_->XWindowOf(dialog)); })) << "the keyboard did not reach the dialog";
+  EXPECT_TRUE(Pump([&] { return XFocus() == x11_->XWindowOf(dialog); })) << "the keyboard did not reach the dialog";
   EXPECT_EQ(GetActiveWindow(), dialog) << "the splash took the activation back";
 }
 
@@ -1206,13 +1201,6 @@ class X11Modal : public X11Screen, public ::testing::WithParamInterface<bool> {
   bool Viewable(::Window window) {
     XWindowAttributes attributes{};
     return XGetWindowAttributes(probe_, window, &attributes) && attributes.map_state == IsViewable;
-  }
-
-  ::Window XFocus() {
-    ::Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(probe_, &focus, &revert);
-    return focus;
   }
 
   // Whether the dialog stands viewable, in front of the frame, with the keyboard, and shows on screen what the
