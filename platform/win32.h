@@ -6,6 +6,7 @@
 #include "platform/system/FileReplacement.h"
 #include "platform/system/Files.h"
 #include "platform/system/LastError.h"
+#include "platform/system/LibraryLeaks.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"

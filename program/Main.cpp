@@ -1,6 +1,5 @@
 // The program's entry point: every layer's services, then the application object and its message loop.
 #include "platform/framework.h"
-#include "platform/system/LibraryLeaks.h"
 #include "program/ProgramServices.h"
 #include "shell/OrvApp.h"
 

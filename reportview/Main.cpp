@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "platform/framework.h"
-#include "platform/system/LibraryLeaks.h"
 #include "reportview/ReportView.h"
 
 int main(int argc, char** argv) {
