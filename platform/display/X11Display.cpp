@@ -404,10 +404,36 @@ struct X11Display::Impl {
     return down & ~buttonsSeen;
   }
 
+  // Whether a press on a window of ours, made before `key` was typed, already waits in the queue behind it. A window
+  // manager that held the click back and let it go sends it on with the time it was made, after the keys typed
+  // meanwhile: by then the server has the button up again, and only the queue tells that the press came first.
+  bool EarlierPressQueued(const XKeyEvent& key) {
+    struct Search {
+      const Impl* impl;
+      Time keyTime;
+      bool found;
+    } search{this, key.time, false};
+    XEvent unused;
+    // The predicate takes nothing, so every event stays where it is; it only looks at each in turn.
+    XCheckIfEvent(
+        display, &unused,
+        [](::Display*, XEvent* event, XPointer arg) -> Bool {
+          auto* s = reinterpret_cast<Search*>(arg);
+          const XButtonEvent& b = event->xbutton;
+          if (event->type == ButtonPress && (MaskOfButton(b.button) & kClickButtons) && s->impl->WindowOf(b.window) &&
+              !EarlierTime(s->keyTime, b.time))
+            s->found = true;
+          return False;
+        },
+        reinterpret_cast<XPointer>(&search));
+    return search.found;
+  }
+
   // Keeps a key back while a press is on its way (or others wait already); false when it may go at once.
   bool HoldKey(const XKeyEvent& key) {
     if (heldKeys.empty()) {
-      if (!UnseenButtons()) return false;
+      // Asking the server first brings into the queue every event it sent before the answer.
+      if (!UnseenButtons() && !EarlierPressQueued(key)) return false;
       heldSince = std::chrono::steady_clock::now();
     }
     heldKeys.push_back(key);

@@ -852,6 +852,48 @@ TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTh
   EXPECT_EQ(GetFocus(), second);
 }
 
+// A window manager that lets the click go before the program reads its input (a busy machine) sends the press on
+// with the time it was made, behind the keys typed after it, while the server has the button up again: the keys
+// still go where the click put the focus.
+TEST_F(X11Screen, KeysReadBeforeAClickTheWindowManagerLetGoEarlierGoWhereTheClickPutsTheFocus) {
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND first = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 20, 150, 24,
+                               frame, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+  HWND second = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 80, 150, 24,
+                                frame, reinterpret_cast<HMENU>(2), nullptr, nullptr);
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  SetFocus(first);
+  Pump([] { return false; }, 200);
+  const ::Window xframe = x11_->XWindowOf(frame);
+  XSetInputFocus(probe_, xframe, RevertToParent, CurrentTime);
+  XGrabButton(probe_, Button1, AnyModifier, xframe, False, ButtonPressMask, GrabModeSync, GrabModeAsync, None, None);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  POINT at{30, 12};
+  ClientToScreen(second, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1", "type",
+                        "abc"},
+                       display_),
+            0);
+  // The window manager lets the press go, and the release after it, before the program has read a thing.
+  XEvent press{};
+  ASSERT_TRUE(XCheckTypedEvent(probe_, ButtonPress, &press)) << "the press did not reach the grab";
+  XAllowEvents(probe_, ReplayPointer, CurrentTime);
+  XUngrabButton(probe_, Button1, AnyModifier, xframe);
+  XSync(probe_, False);
+  const auto text = [](HWND edit) {
+    char buffer[64] = {};
+    GetWindowTextA(edit, buffer, sizeof buffer);
+    return std::string(buffer);
+  };
+  EXPECT_TRUE(Pump([&] { return text(second) == "abc"; })) << "the field clicked has \"" << text(second) << "\"";
+  EXPECT_EQ(text(first), "") << "keys typed after the click reached the old focus";
+  EXPECT_EQ(GetFocus(), second);
+}
+
 // A window moved as it is shown stays where it was moved to when the window manager (the test's own connection)
 // restacks the window before it applies the move: the restacking's news of the place the window had before is old
 // news.
