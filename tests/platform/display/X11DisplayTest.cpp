@@ -295,6 +295,53 @@ class X11Screen : public ::testing::Test {
   }
   bool HasXFocus(HWND window) { return XFocus() == x11_->XWindowOf(window); }
 
+  // A frame with two fields, the keyboard in the first; the test's own connection grabs the frame's first button
+  // as a window manager does, holding each press back; "abc" is typed right after a click on the second field.
+  // The fields and the frame's X window, where the grab holds the press until the test lets it go.
+  struct TwoFields {
+    HWND first = nullptr, second = nullptr;
+    ::Window xframe = 0;
+  };
+  TwoFields ClickTheSecondFieldAndTypeWhileAGrabHoldsTheClick() {
+    TwoFields fields;
+    HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
+                                 nullptr, nullptr);
+    fields.first = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 20, 150, 24,
+                                   frame, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    fields.second = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 80, 150,
+                                    24, frame, reinterpret_cast<HMENU>(2), nullptr, nullptr);
+    ShowWindow(frame, SW_SHOW);
+    UpdateWindow(frame);
+    SetFocus(fields.first);
+    Pump([] { return false; }, 200);
+    fields.xframe = x11_->XWindowOf(frame);
+    XSetInputFocus(probe_, fields.xframe, RevertToParent, CurrentTime);
+    XGrabButton(probe_, Button1, AnyModifier, fields.xframe, False, ButtonPressMask, GrabModeSync, GrabModeAsync,
+                None, None);
+    XSync(probe_, False);
+    Pump([] { return false; }, 200);
+    POINT at{30, 12};
+    ClientToScreen(fields.second, &at);
+    EXPECT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1", "type",
+                          "abc"},
+                         display_),
+              0);
+    return fields;
+  }
+  // The grabbing window manager lets the press it holds go on to the window clicked.
+  void LetTheHeldClickGo(::Window xframe) {
+    XEvent press{};
+    ASSERT_TRUE(XCheckTypedEvent(probe_, ButtonPress, &press)) << "the press did not reach the grab";
+    XAllowEvents(probe_, ReplayPointer, CurrentTime);
+    XUngrabButton(probe_, Button1, AnyModifier, xframe);
+    XSync(probe_, False);
+  }
+  static std::string TextOf(HWND edit) {
+    char buffer[64] = {};
+    GetWindowTextA(edit, buffer, sizeof buffer);
+    return std::string(buffer);
+  }
+
   // A second captioned window of the program's, not yet shown (a dialog of its own, to give the keyboard to).
   static HWND OtherWindow() {
     return CreateWindowExA(0, "X11Painted", "Öteki", WS_POPUP | WS_CAPTION | WS_SYSMENU, 420, 60, 200, 120, nullptr,
@@ -811,45 +858,16 @@ TEST_F(X11Screen, AWindowActivatedWhileTheFocusIsOnItsWayToAnotherKeepsIt) {
 // program at once: here the test's own connection holds the press, as a window manager slow to answer does.
 TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTheFocus) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
-  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
-                               nullptr, nullptr);
-  HWND first = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 20, 150, 24,
-                               frame, reinterpret_cast<HMENU>(1), nullptr, nullptr);
-  HWND second = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 80, 150, 24,
-                                frame, reinterpret_cast<HMENU>(2), nullptr, nullptr);
-  ShowWindow(frame, SW_SHOW);
-  UpdateWindow(frame);
-  SetFocus(first);
-  Pump([] { return false; }, 200);
-  const ::Window xframe = x11_->XWindowOf(frame);
-  XSetInputFocus(probe_, xframe, RevertToParent, CurrentTime);
-  XGrabButton(probe_, Button1, AnyModifier, xframe, False, ButtonPressMask, GrabModeSync, GrabModeAsync, None, None);
-  XSync(probe_, False);
-  Pump([] { return false; }, 200);
-  POINT at{30, 12};
-  ClientToScreen(second, &at);
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1", "type",
-                        "abc"},
-                       display_),
-            0);
+  const TwoFields fields = ClickTheSecondFieldAndTypeWhileAGrabHoldsTheClick();
   // The keys came while the press waits on the grab: none may go to the old focus meanwhile, however long a busy
   // window manager takes.
   Pump([] { return false; }, 1500);
-  const auto text = [](HWND edit) {
-    char buffer[64] = {};
-    GetWindowTextA(edit, buffer, sizeof buffer);
-    return std::string(buffer);
-  };
-  EXPECT_EQ(text(first), "") << "keys typed after the click reached the old focus";
-  // The window manager lets the press go on.
-  XEvent press{};
-  ASSERT_TRUE(XCheckTypedEvent(probe_, ButtonPress, &press)) << "the press did not reach the grab";
-  XAllowEvents(probe_, ReplayPointer, CurrentTime);
-  XUngrabButton(probe_, Button1, AnyModifier, xframe);
-  XSync(probe_, False);
-  EXPECT_TRUE(Pump([&] { return text(second) == "abc"; })) << "the field clicked has \"" << text(second) << "\"";
-  EXPECT_EQ(text(first), "");
-  EXPECT_EQ(GetFocus(), second);
+  EXPECT_EQ(TextOf(fields.first), "") << "keys typed after the click reached the old focus";
+  LetTheHeldClickGo(fields.xframe);
+  EXPECT_TRUE(Pump([&] { return TextOf(fields.second) == "abc"; }))
+      << "the field clicked has \"" << TextOf(fields.second) << "\"";
+  EXPECT_EQ(TextOf(fields.first), "");
+  EXPECT_EQ(GetFocus(), fields.second);
 }
 
 // A window manager that lets the click go before the program reads its input (a busy machine) sends the press on
@@ -857,41 +875,13 @@ TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTh
 // still go where the click put the focus.
 TEST_F(X11Screen, KeysReadBeforeAClickTheWindowManagerLetGoEarlierGoWhereTheClickPutsTheFocus) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
-  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
-                               nullptr, nullptr);
-  HWND first = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 20, 150, 24,
-                               frame, reinterpret_cast<HMENU>(1), nullptr, nullptr);
-  HWND second = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 80, 150, 24,
-                                frame, reinterpret_cast<HMENU>(2), nullptr, nullptr);
-  ShowWindow(frame, SW_SHOW);
-  UpdateWindow(frame);
-  SetFocus(first);
-  Pump([] { return false; }, 200);
-  const ::Window xframe = x11_->XWindowOf(frame);
-  XSetInputFocus(probe_, xframe, RevertToParent, CurrentTime);
-  XGrabButton(probe_, Button1, AnyModifier, xframe, False, ButtonPressMask, GrabModeSync, GrabModeAsync, None, None);
-  XSync(probe_, False);
-  Pump([] { return false; }, 200);
-  POINT at{30, 12};
-  ClientToScreen(second, &at);
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1", "type",
-                        "abc"},
-                       display_),
-            0);
+  const TwoFields fields = ClickTheSecondFieldAndTypeWhileAGrabHoldsTheClick();
   // The window manager lets the press go, and the release after it, before the program has read a thing.
-  XEvent press{};
-  ASSERT_TRUE(XCheckTypedEvent(probe_, ButtonPress, &press)) << "the press did not reach the grab";
-  XAllowEvents(probe_, ReplayPointer, CurrentTime);
-  XUngrabButton(probe_, Button1, AnyModifier, xframe);
-  XSync(probe_, False);
-  const auto text = [](HWND edit) {
-    char buffer[64] = {};
-    GetWindowTextA(edit, buffer, sizeof buffer);
-    return std::string(buffer);
-  };
-  EXPECT_TRUE(Pump([&] { return text(second) == "abc"; })) << "the field clicked has \"" << text(second) << "\"";
-  EXPECT_EQ(text(first), "") << "keys typed after the click reached the old focus";
-  EXPECT_EQ(GetFocus(), second);
+  LetTheHeldClickGo(fields.xframe);
+  EXPECT_TRUE(Pump([&] { return TextOf(fields.second) == "abc"; }))
+      << "the field clicked has \"" << TextOf(fields.second) << "\"";
+  EXPECT_EQ(TextOf(fields.first), "") << "keys typed after the click reached the old focus";
+  EXPECT_EQ(GetFocus(), fields.second);
 }
 
 // A window moved as it is shown stays where it was moved to when the window manager (the test's own connection)
