@@ -421,9 +421,21 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kThreeDPicture) != frame; }, kCatchingUp))
       << "the preview does not move along the path";
   Shot("animation-next-frame");
+  // Escape ends the dialog once the preview has played. Pressed while it still plays (a busy machine draws its
+  // frames slowly), it asks first whether to stop the preview, as every long run does: the person says yes, and
+  // Escape again ends the dialog (an Escape too many goes to the plan, where no command waits for it).
+  const auto animationDialog = [&] { return x_->FindTitled("Kamera Animasyonu Görüntüle") != 0; };
+  const auto stopQuestion = [&] { return x_->FindTitled(kProgramTitle) != 0; };
   x_->Key(XK_Escape);
-  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Kamera Animasyonu Görüntüle"); }, 10s))
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !animationDialog() || stopQuestion(); }, kCatchingUp))
       << "windows:" << Titles();
+  if (stopQuestion()) {
+    Shot("animation-stop-question");
+    x_->Key(XK_e, {XK_Alt_L});  // "&Evet"
+    EXPECT_TRUE(XSession::WaitUntil([&] { return !stopQuestion(); }, kCatchingUp)) << "windows:" << Titles();
+    if (animationDialog()) x_->Key(XK_Escape);
+  }
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !animationDialog(); }, 10s)) << "windows:" << Titles();
 
   // "Kesit Al" from a button the person puts on the main bar, and the section run from its list with "Görüntüle":
   // the window of the section shows its lines.
